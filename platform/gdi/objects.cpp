@@ -1,0 +1,504 @@
+// Object tables, stock objects, creation, selection and deletion of GDI
+// objects, and the memory device context life cycle.
+#include "platform/gdi/objects.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/diagnostics.h"
+#include "platform/user.h"
+
+namespace pv {
+
+HandleTable<DCObj>& DCs() {
+  static HandleTable<DCObj> t(HandleKind::DC);
+  return t;
+}
+HandleTable<BitmapObj>& Bitmaps() {
+  static HandleTable<BitmapObj> t(HandleKind::Bitmap);
+  return t;
+}
+HandleTable<PenObj>& Pens() {
+  static HandleTable<PenObj> t(HandleKind::Pen);
+  return t;
+}
+HandleTable<BrushObj>& Brushes() {
+  static HandleTable<BrushObj> t(HandleKind::Brush);
+  return t;
+}
+HandleTable<FontObj>& Fonts() {
+  static HandleTable<FontObj> t(HandleKind::Font);
+  return t;
+}
+HandleTable<IconObj>& Icons() {
+  static HandleTable<IconObj> t(HandleKind::Icon);
+  return t;
+}
+HandleTable<EnhMetaFileObj>& EnhMetaFiles() {
+  static HandleTable<EnhMetaFileObj> t(HandleKind::EnhMetaFile);
+  return t;
+}
+
+namespace {
+
+struct Stock {
+  HBITMAP bitmap = 0;
+  HGDIOBJ objects[DEFAULT_GUI_FONT + 1] = {};
+  HBRUSH sysBrushes[COLOR_COUNT] = {};
+  int pens = 0, brushes = 0, fonts = 0;
+};
+
+HBRUSH AddStockBrush(Stock& s, UINT style, COLORREF color, int sysColor) {
+  auto b = std::make_unique<BrushObj>();
+  b->style = style;
+  b->color = color;
+  b->sysColor = sysColor;
+  b->stock = true;
+  ++s.brushes;
+  return Brushes().Add(std::move(b));
+}
+
+HPEN AddStockPen(Stock& s, int style, COLORREF color) {
+  auto p = std::make_unique<PenObj>();
+  p->style = style;
+  p->color = color;
+  p->stock = true;
+  ++s.pens;
+  return Pens().Add(std::move(p));
+}
+
+HFONT AddStockFont(Stock& s, const char* face, LONG height, LONG weight) {
+  auto f = std::make_unique<FontObj>();
+  f->lf.lfHeight = height;
+  f->lf.lfWeight = weight;
+  std::strncpy(f->lf.lfFaceName, face, LF_FACESIZE - 1);
+  f->stock = true;
+  ++s.fonts;
+  return Fonts().Add(std::move(f));
+}
+
+Stock& Stocks() {
+  static Stock s = [] {
+    Stock st;
+    auto bmp = std::make_unique<BitmapObj>();
+    bmp->surf.Allocate(1, 1, 1);
+    bmp->stock = true;
+    st.bitmap = Bitmaps().Add(std::move(bmp));
+    st.objects[WHITE_BRUSH] = AddStockBrush(st, BS_SOLID, 0xFFFFFF, -1);
+    st.objects[LTGRAY_BRUSH] = AddStockBrush(st, BS_SOLID, 0xC0C0C0, -1);
+    st.objects[GRAY_BRUSH] = AddStockBrush(st, BS_SOLID, 0x808080, -1);
+    st.objects[DKGRAY_BRUSH] = AddStockBrush(st, BS_SOLID, 0x404040, -1);
+    st.objects[BLACK_BRUSH] = AddStockBrush(st, BS_SOLID, 0x000000, -1);
+    st.objects[NULL_BRUSH] = AddStockBrush(st, BS_NULL, 0, -1);
+    st.objects[WHITE_PEN] = AddStockPen(st, PS_SOLID, 0xFFFFFF);
+    st.objects[BLACK_PEN] = AddStockPen(st, PS_SOLID, 0x000000);
+    st.objects[NULL_PEN] = AddStockPen(st, PS_NULL, 0);
+    st.objects[SYSTEM_FONT] = AddStockFont(st, "System", -13, FW_BOLD);
+    st.objects[DEFAULT_GUI_FONT] = AddStockFont(st, "MS Sans Serif", -11, FW_NORMAL);
+    for (int i = 0; i < COLOR_COUNT; ++i) st.sysBrushes[i] = AddStockBrush(st, BS_SOLID, 0, i);
+    return st;
+  }();
+  return s;
+}
+
+int SizeForObject(HGDIOBJ obj) {
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap: return sizeof(BITMAP);
+    case HandleKind::Pen: return 16;  // LOGPEN
+    case HandleKind::Brush: return sizeof(LOGBRUSH);
+    case HandleKind::Font: return sizeof(LOGFONTA);
+    default: return 0;
+  }
+}
+
+// Takes one selection of an object back (the DC no longer holds it).
+void Unselect(HGDIOBJ obj) {
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap:
+      if (auto* b = LookupBitmap(obj)) b->selectedIn = 0;
+      break;
+    case HandleKind::Pen:
+      if (auto* p = LookupPen(obj)) --p->selectCount;
+      break;
+    case HandleKind::Brush:
+      if (auto* b = Brushes().Get(obj)) --b->selectCount;
+      break;
+    case HandleKind::Font:
+      if (auto* f = LookupFont(obj)) --f->selectCount;
+      break;
+    default: break;
+  }
+}
+
+HBITMAP NewBitmap(int width, int height, int bpp) {
+  auto b = std::make_unique<BitmapObj>();
+  if (!b->surf.Allocate(width, height, bpp)) return 0;
+  return Bitmaps().Add(std::move(b));
+}
+
+int ScreenWidthSetting = 1024;
+int ScreenHeightSetting = 768;
+
+}  // namespace
+
+HBITMAP StockBitmap() { return Stocks().bitmap; }
+
+Surface& ScreenSurface() {
+  static Surface s = [] {
+    Surface surf;
+    surf.Allocate(ScreenWidthSetting, ScreenHeightSetting, 32);
+    return surf;
+  }();
+  return s;
+}
+
+void SetScreenSize(int width, int height) {
+  if (width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide) {
+    ScreenWidthSetting = width;
+    ScreenHeightSetting = height;
+  }
+}
+
+BrushObj* LookupBrush(HBRUSH h) {
+  if (h >= 1 && h <= HBRUSH(COLOR_COUNT)) return Brushes().Get(Stocks().sysBrushes[h - 1]);
+  return Brushes().Get(h);
+}
+
+COLORREF PaintColor(COLORREF c) {
+  if ((c & 0xFF000000u) == 0x80000000u) return GetSysColor(int(c & 0xFF)) & 0xFFFFFF;
+  return c & 0xFFFFFF;
+}
+
+COLORREF BrushColor(const BrushObj& brush) {
+  if (brush.sysColor >= 0) return GetSysColor(brush.sysColor) & 0xFFFFFF;
+  return PaintColor(brush.color);
+}
+
+bool TargetOf(DCObj& dc, DrawTarget* out) {
+  if (dc.kind == DCKind::Memory) {
+    BitmapObj* b = LookupBitmap(dc.bitmap);
+    if (!b || b->surf.empty()) return false;
+    *out = {&b->surf, {0, 0}, {0, 0, b->surf.width(), b->surf.height()}};
+    return true;
+  }
+  if (!dc.target || dc.target->empty()) return false;
+  RECT clip = dc.clip;
+  if (!ClipRect(&clip, RECT{0, 0, dc.target->width(), dc.target->height()})) clip = {0, 0, 0, 0};
+  *out = {dc.target, dc.origin, clip};
+  return true;
+}
+
+HDC CreateDisplayDC(DCKind kind, Surface* target, POINT origin, RECT clip, HWND hwnd) {
+  Stock& s = Stocks();
+  auto dc = std::make_unique<DCObj>();
+  dc->kind = kind;
+  dc->target = target;
+  dc->origin = origin;
+  dc->clip = clip;
+  dc->hwnd = hwnd;
+  dc->pen = s.objects[BLACK_PEN];
+  dc->brush = s.objects[WHITE_BRUSH];
+  dc->font = s.objects[SYSTEM_FONT];
+  return DCs().Add(std::move(dc));
+}
+
+int LiveObjects(ObjectKind kind) {
+  Stock& s = Stocks();
+  switch (kind) {
+    case ObjectKind::DC: return DCs().Live();
+    case ObjectKind::Bitmap: return Bitmaps().Live() - 1;
+    case ObjectKind::Pen: return Pens().Live() - s.pens;
+    case ObjectKind::Brush: return Brushes().Live() - s.brushes;
+    case ObjectKind::Font: return Fonts().Live() - s.fonts;
+    case ObjectKind::Icon: return Icons().Live();
+    case ObjectKind::EnhMetaFile: return EnhMetaFiles().Live();
+    default: return LiveUserObjects(kind);
+  }
+}
+
+int LiveGdiObjects() {
+  int n = 0;
+  for (ObjectKind k : {ObjectKind::DC, ObjectKind::Bitmap, ObjectKind::Pen, ObjectKind::Brush,
+                       ObjectKind::Font, ObjectKind::Icon, ObjectKind::EnhMetaFile})
+    n += LiveObjects(k);
+  return n;
+}
+
+COLORREF BitmapPixel(HBITMAP bmp, int x, int y) {
+  BitmapObj* b = LookupBitmap(bmp);
+  if (!b || !b->surf.Contains(x, y)) return CLR_INVALID;
+  return ToColorRef(b->surf.Get(x, y));
+}
+
+BOOL SetBitmapPixel(HBITMAP bmp, int x, int y, COLORREF color) {
+  BitmapObj* b = LookupBitmap(bmp);
+  if (!b || !b->surf.Contains(x, y)) return FALSE;
+  b->surf.Put(x, y, b->surf.mono() ? MonoOf(color) : ToPixel(color));
+  return TRUE;
+}
+
+}  // namespace pv
+
+using namespace pv;
+
+HGDIOBJ GetStockObject(int which) {
+  if (which < 0 || which > DEFAULT_GUI_FONT) return 0;
+  return Stocks().objects[which];
+}
+
+HBRUSH GetSysColorBrush(int index) {
+  if (index < 0 || index >= COLOR_COUNT) return 0;
+  return Stocks().sysBrushes[index];
+}
+
+HDC CreateCompatibleDC(HDC hdc) {
+  if (hdc != 0 && !LookupDC(hdc)) return 0;
+  Stock& s = Stocks();
+  auto dc = std::make_unique<DCObj>();
+  dc->kind = DCKind::Memory;
+  dc->bitmap = s.bitmap;
+  dc->pen = s.objects[BLACK_PEN];
+  dc->brush = s.objects[WHITE_BRUSH];
+  dc->font = s.objects[SYSTEM_FONT];
+  return DCs().Add(std::move(dc));
+}
+
+BOOL DeleteDC(HDC hdc) {
+  DCObj* dc = LookupDC(hdc);
+  if (!dc) return FALSE;
+  if (dc->kind == DCKind::Memory) Unselect(dc->bitmap);
+  Unselect(dc->pen);
+  Unselect(dc->brush);
+  Unselect(dc->font);
+  DCs().Remove(hdc);
+  return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
+  DCObj* dc = LookupDC(hdc);
+  if (!dc) return 0;
+  HGDIOBJ* slot = nullptr;
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap: {
+      BitmapObj* b = LookupBitmap(obj);
+      if (!b || dc->kind != DCKind::Memory) return 0;
+      if (dc->bitmap == obj) return obj;
+      if (!b->stock) {
+        if (b->selectedIn != 0) return 0;  // a bitmap lives in one DC at a time
+        b->selectedIn = hdc;
+      }
+      HGDIOBJ old = dc->bitmap;
+      Unselect(old);
+      dc->bitmap = obj;
+      return old;
+    }
+    case HandleKind::Pen:
+      if (!LookupPen(obj)) return 0;
+      ++LookupPen(obj)->selectCount;
+      slot = &dc->pen;
+      break;
+    case HandleKind::Brush:
+      if (!Brushes().Get(obj)) return 0;
+      ++Brushes().Get(obj)->selectCount;
+      slot = &dc->brush;
+      break;
+    case HandleKind::Font:
+      if (!LookupFont(obj)) return 0;
+      ++LookupFont(obj)->selectCount;
+      slot = &dc->font;
+      break;
+    default: return 0;
+  }
+  HGDIOBJ old = *slot;
+  Unselect(old);
+  *slot = obj;
+  return old;
+}
+
+HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
+  DCObj* dc = LookupDC(hdc);
+  if (!dc) return 0;
+  switch (type) {
+    case OBJ_PEN: return dc->pen;
+    case OBJ_BRUSH: return dc->brush;
+    case OBJ_FONT: return dc->font;
+    case OBJ_BITMAP: return dc->kind == DCKind::Memory ? dc->bitmap : 0;
+    default: return 0;
+  }
+}
+
+BOOL DeleteObject(HGDIOBJ obj) {
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap: {
+      BitmapObj* b = LookupBitmap(obj);
+      if (!b) return FALSE;
+      if (b->stock) return TRUE;
+      if (b->selectedIn != 0) return FALSE;
+      return Bitmaps().Remove(obj) ? TRUE : FALSE;
+    }
+    case HandleKind::Pen: {
+      PenObj* p = LookupPen(obj);
+      if (!p) return FALSE;
+      if (p->stock) return TRUE;
+      if (p->selectCount > 0) return FALSE;
+      return Pens().Remove(obj) ? TRUE : FALSE;
+    }
+    case HandleKind::Brush: {
+      BrushObj* b = Brushes().Get(obj);
+      if (!b) return FALSE;
+      if (b->stock) return TRUE;
+      if (b->selectCount > 0) return FALSE;
+      return Brushes().Remove(obj) ? TRUE : FALSE;
+    }
+    case HandleKind::Font: {
+      FontObj* f = LookupFont(obj);
+      if (!f) return FALSE;
+      if (f->stock) return TRUE;
+      if (f->selectCount > 0) return FALSE;
+      return Fonts().Remove(obj) ? TRUE : FALSE;
+    }
+    case HandleKind::EnhMetaFile: return DeleteEnhMetaFile(obj);
+    default: return FALSE;
+  }
+}
+
+DWORD GetObjectType(HGDIOBJ obj) {
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap: return LookupBitmap(obj) ? OBJ_BITMAP : 0;
+    case HandleKind::Pen: return LookupPen(obj) ? OBJ_PEN : 0;
+    case HandleKind::Brush: return Brushes().Get(obj) ? OBJ_BRUSH : 0;
+    case HandleKind::Font: return LookupFont(obj) ? OBJ_FONT : 0;
+    case HandleKind::EnhMetaFile: return LookupEnhMetaFile(obj) ? OBJ_ENHMETAFILE : 0;
+    case HandleKind::DC: {
+      DCObj* dc = LookupDC(obj);
+      if (!dc) return 0;
+      return dc->kind == DCKind::Memory ? OBJ_MEMDC : OBJ_DC;
+    }
+    default: return 0;
+  }
+}
+
+int GetObjectA(HGDIOBJ obj, int cb, void* out) {
+  const int need = SizeForObject(obj);
+  if (need == 0) return 0;
+  if (GetObjectType(obj) == 0) return 0;
+  if (!out) return need;
+  if (cb < need) return 0;
+  switch (KindOf(obj)) {
+    case HandleKind::Bitmap: {
+      const Surface& s = LookupBitmap(obj)->surf;
+      BITMAP bm{0, s.width(), s.height(), s.PlatformWidthBytes(), 1, WORD(s.bpp()), 0};
+      std::memcpy(out, &bm, sizeof bm);
+      break;
+    }
+    case HandleKind::Pen: {
+      const PenObj* p = LookupPen(obj);
+      const int32_t rec[4] = {p->style, p->width, 0, int32_t(p->color)};
+      std::memcpy(out, rec, sizeof rec);
+      break;
+    }
+    case HandleKind::Brush: {
+      const BrushObj* b = Brushes().Get(obj);
+      LOGBRUSH lb{b->style, b->sysColor >= 0 ? BrushColor(*b) : b->color, 0};
+      std::memcpy(out, &lb, sizeof lb);
+      break;
+    }
+    case HandleKind::Font: std::memcpy(out, &LookupFont(obj)->lf, sizeof(LOGFONTA)); break;
+    default: return 0;
+  }
+  return need;
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32)) return 0;
+  HBITMAP h = NewBitmap(width, height, int(bitsPerPixel));
+  if (h && bits) {
+    const Surface& s = LookupBitmap(h)->surf;
+    SetBitmapBits(h, DWORD(s.PlatformWidthBytes()) * DWORD(s.height()), bits);
+  }
+  return h;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+  DCObj* dc = LookupDC(hdc);
+  if (!dc) return 0;
+  int bpp = 32;
+  if (dc->kind == DCKind::Memory) {
+    BitmapObj* b = LookupBitmap(dc->bitmap);
+    if (b && b->surf.mono()) bpp = 1;
+  }
+  return NewBitmap(width, height, bpp);
+}
+
+LONG GetBitmapBits(HBITMAP bmp, LONG cb, void* out) {
+  BitmapObj* b = LookupBitmap(bmp);
+  if (!b || !out || cb <= 0) return 0;
+  const Surface& s = b->surf;
+  const LONG rowBytes = s.PlatformWidthBytes();
+  LONG done = 0;
+  for (int y = 0; y < s.height() && done < cb; ++y) {
+    const LONG n = std::min(rowBytes, cb - done);
+    std::memcpy(static_cast<uint8_t*>(out) + done, s.row(y), size_t(n));
+    done += n;
+  }
+  return done;
+}
+
+LONG SetBitmapBits(HBITMAP bmp, DWORD cb, const void* bits) {
+  BitmapObj* b = LookupBitmap(bmp);
+  if (!b || !bits || b->stock) return 0;
+  Surface& s = b->surf;
+  const LONG rowBytes = s.PlatformWidthBytes();
+  LONG done = 0;
+  const LONG total = LONG(std::min<DWORD>(cb, DWORD(rowBytes) * DWORD(s.height())));
+  for (int y = 0; y < s.height() && done < total; ++y) {
+    const LONG n = std::min(rowBytes, total - done);
+    std::memcpy(s.row(y), static_cast<const uint8_t*>(bits) + done, size_t(n));
+    if (!s.mono())
+      for (int x = 0; x < s.width(); ++x) s.row32(y)[x] &= 0xFFFFFF;
+    done += n;
+  }
+  return done;
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+  if (style < PS_SOLID || style > PS_INSIDEFRAME) return 0;
+  auto p = std::make_unique<PenObj>();
+  p->style = style;
+  p->width = width < 0 ? 0 : width;
+  p->color = color;
+  return Pens().Add(std::move(p));
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
+  if (!lb) return 0;
+  auto b = std::make_unique<BrushObj>();
+  b->style = lb->lbStyle;
+  b->color = lb->lbColor;
+  switch (lb->lbStyle) {
+    case BS_SOLID:
+    case BS_NULL: break;
+    case BS_HATCHED: b->style = BS_SOLID; break;  // hatches paint as their colour
+    case BS_PATTERN: {
+      BitmapObj* src = LookupBitmap(HBITMAP(lb->lbHatch));
+      if (!src) return 0;
+      const int w = std::min(src->surf.width(), 8), h = std::min(src->surf.height(), 8);
+      if (!b->pattern.Allocate(w, h, src->surf.bpp())) return 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b->pattern.Put(x, y, src->surf.Get(x, y));
+      break;
+    }
+    default: return 0;
+  }
+  return Brushes().Add(std::move(b));
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+  LOGBRUSH lb{BS_SOLID, color, 0};
+  return CreateBrushIndirect(&lb);
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bmp) {
+  LOGBRUSH lb{BS_PATTERN, 0, bmp};
+  return CreateBrushIndirect(&lb);
+}

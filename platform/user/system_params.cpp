@@ -1,0 +1,132 @@
+// System colours (the classic Windows Standard scheme), system metrics and
+// the non-client metrics with the menu font.
+#include <cstring>
+
+#include "platform/user/hooks.h"
+#include "platform/user.h"
+
+using namespace pv;
+
+namespace {
+
+COLORREF g_colors[COLOR_COUNT] = {
+    0xC0C0C0,  // scroll bar
+    0x808000,  // desktop: teal
+    0x800000,  // active caption: navy
+    0x808080,  // inactive caption
+    0xC0C0C0,  // menu
+    0xFFFFFF,  // window
+    0x000000,  // window frame
+    0x000000,  // menu text
+    0x000000,  // window text
+    0xFFFFFF,  // caption text
+    0xC0C0C0,  // active border
+    0xC0C0C0,  // inactive border
+    0x808080,  // application workspace
+    0x800000,  // highlight: navy
+    0xFFFFFF,  // highlight text
+    0xC0C0C0,  // 3D face
+    0x808080,  // 3D shadow
+    0x808080,  // grey text
+    0x000000,  // button text
+    0xC0C0C0,  // inactive caption text
+    0xFFFFFF,  // 3D highlight
+    0x000000,  // 3D dark shadow
+    0xC0C0C0,  // 3D light
+    0x000000,  // tooltip text
+    0xE1FFFF,  // tooltip background
+    0xB5B5B5,  // (unused index)
+    0x800000,  // hot-tracked item
+    0xD08410,  // active caption gradient
+    0xB5B5B5,  // inactive caption gradient
+    0x800000,  // flat menu highlight
+    0xC0C0C0,  // flat menu bar
+};
+
+void FillMenuLogFont(LOGFONTA* lf, LONG weight) {
+  std::memset(lf, 0, sizeof *lf);
+  lf->lfHeight = -11;  // 8 points at 96 pixels per inch
+  lf->lfWeight = weight;
+  lf->lfCharSet = 0;   // ANSI
+  std::strcpy(lf->lfFaceName, "MS Sans Serif");
+}
+
+}  // namespace
+
+DWORD GetSysColor(int index) {
+  if (index < 0 || index >= COLOR_COUNT) return 0;
+  return g_colors[index];
+}
+
+BOOL SetSysColors(int count, const int* indices, const COLORREF* values) {
+  if (count <= 0 || !indices || !values) return FALSE;
+  for (int i = 0; i < count; ++i)
+    if (indices[i] >= 0 && indices[i] < COLOR_COUNT) g_colors[indices[i]] = values[i] & 0xFFFFFF;
+  if (Hooks().sysColorsChanged) Hooks().sysColorsChanged();
+  return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+  const Surface& screen = ScreenSurface();
+  switch (index) {
+    case SM_CXSCREEN: return screen.width();
+    case SM_CYSCREEN: return screen.height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 16;
+    case SM_CYCAPTION: return 19;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return 3;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
+    case SM_CYMENU: return 19;
+    case SM_CXSIZE:
+    case SM_CYSIZE: return 18;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    case SM_CXMENUSIZE:
+    case SM_CYMENUSIZE: return 18;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
+    default: return 0;
+  }
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* pvParam, UINT) {
+  switch (action) {
+    case SPI_GETNONCLIENTMETRICS: {
+      auto* m = static_cast<NONCLIENTMETRICSA*>(pvParam);
+      if (!m || m->cbSize != sizeof(NONCLIENTMETRICSA)) return FALSE;
+      m->iBorderWidth = 1;
+      m->iScrollWidth = 16;
+      m->iScrollHeight = 16;
+      m->iCaptionWidth = 18;
+      m->iCaptionHeight = 18;
+      FillMenuLogFont(&m->lfCaptionFont, FW_BOLD);
+      m->iSmCaptionWidth = 12;
+      m->iSmCaptionHeight = 15;
+      FillMenuLogFont(&m->lfSmCaptionFont, FW_BOLD);
+      m->iMenuWidth = 18;
+      m->iMenuHeight = 18;
+      FillMenuLogFont(&m->lfMenuFont, FW_NORMAL);
+      FillMenuLogFont(&m->lfStatusFont, FW_NORMAL);
+      FillMenuLogFont(&m->lfMessageFont, FW_NORMAL);
+      return TRUE;
+    }
+    case SPI_GETMENUSHOWDELAY: {
+      if (!pvParam) return FALSE;
+      *static_cast<DWORD*>(pvParam) = 400;
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Prints the benchmark figures and ratios the project follows, from the
+JSON files that scripts/bench writes (medians of repeated runs)."""
+import json
+import pathlib
+import sys
+
+# (numerator, denominator, target or None, what the target means)
+RATIOS = [
+    ("BM_BitBlt_SRCCOPY_screen", "BM_memcpy_screen", 1.15),
+    ("BM_FillRect_screen", "BM_memset_screen", 1.15),
+    ("BM_BitBlt_SRCCOPY_16x16", "BM_pixman_src_16x16", 1.0),
+    ("BM_BitBlt_MaskPair_16x16", "BM_pixman_over_a1_16x16", 0.5),
+    ("BM_BitBlt_ROP_B8_screen", "BM_memcpy_screen", 4.0),
+    ("BM_WindowProc_route_32767items", "BM_WindowProc_route_10items", 1.2),
+    ("BM_FormAttach_10000items", "BM_FormAttach_1000items", 12.0),
+    ("BM_PaintPopup_20items_msOutlinePicture", "BM_PaintPopup_20items_standard_text", 2.0),
+    ("BM_DrawBitmapTransparent_16x16", "BM_pixman_over_a1_16x16", 1.0),
+]
+# Absolute limits, in nanoseconds.
+LIMITS = {
+    "BM_MenuOpen_20items_standard": 500_000,
+    "BM_PaintPopup_20items_msOutlinePicture": 500_000,
+}
+REPORT = ["BM_TextOutA_caption", "BM_MeasureItem_32767items", "BM_DrawBitmapGrey_16x16"]
+
+UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load(folder):
+    times = {}
+    for f in pathlib.Path(folder).glob("*.json"):
+        for b in json.loads(f.read_text()).get("benchmarks", []):
+            if b.get("aggregate_name") not in (None, "median"):
+                continue
+            name = b.get("run_name", b["name"]).split("/")[0]
+            times[name] = b["real_time"] * UNIT[b.get("time_unit", "ns")]
+    return times
+
+
+def main():
+    times = load(sys.argv[1])
+    failed = False
+    for num, den, target in RATIOS:
+        if num in times and den in times:
+            r = times[num] / times[den]
+            ok = r <= target
+            failed |= not ok
+            print(f"{num} / {den} = {r:.2f} (target <= {target}) {'ok' if ok else 'MISSED'}")
+    for name, limit in LIMITS.items():
+        if name in times:
+            ok = times[name] <= limit
+            failed |= not ok
+            print(f"{name} = {times[name] / 1000:.1f} us (limit {limit / 1000:.0f} us) {'ok' if ok else 'MISSED'}")
+    for name in REPORT:
+        if name in times:
+            print(f"{name} = {times[name]:.0f} ns")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
