@@ -1,3 +1,4 @@
+// Colour translation through the platform's colour service.
 #include "toolkit/modBitmap.h"
 
 namespace modBitmap {

@@ -1,0 +1,59 @@
+// What the window manager's message pump needs of a display backend: a place
+// to show the composed screen and a source of input. The SDL window, the
+// headless script runner and the tests' in-memory backend implement it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/surface.h"
+#include "platform/types.h"
+
+namespace pv {
+
+struct InputEvent {
+  enum class Type { MouseMove, MouseDown, MouseUp, MouseDoubleClick, KeyDown, KeyUp, Char, Quit };
+  Type type = Type::MouseMove;
+  int x = 0, y = 0;  // screen pixels, for mouse events
+  int button = 0;    // 0 left, 1 right, 2 middle
+  UINT vk = 0;       // virtual key, for key events
+  bool alt = false, ctrl = false, shift = false;
+  uint8_t ch = 0;    // Windows-1252 character, for Char
+};
+
+enum class WaitResult {
+  Event,    // *ev holds the next input event
+  Timeout,  // the pump clock reached the deadline with no input
+  End,      // no input will ever come: the program is to end
+};
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Shows the composed screen (called by the pump before it waits).
+  virtual void Present(const Surface& screen) = 0;
+  // The next input event, waiting at most until the pump clock reaches
+  // deadline (milliseconds, as PumpClock counts; UINT32_MAX for no timer).
+  // A backend with virtual time advances the clock itself (AdvancePumpClock).
+  virtual WaitResult Wait(InputEvent* ev, uint32_t deadline) = 0;
+};
+
+// The backend the pump uses; nullptr (the default) means no input at all:
+// the pump never blocks, and an empty queue ends modal loops as if the
+// input had ended.
+void SetPresenter(Presenter* presenter);
+Presenter* CurrentPresenter();
+
+// The pump's clock in milliseconds. It is real time unless a backend moves
+// it (the headless runner and tests do, so delays such as the submenu show
+// delay run without sleeping).
+uint32_t PumpClock();
+void AdvancePumpClock(uint32_t ms);
+void SetVirtualClock(bool virtualTime);
+
+// Puts an input event into the queue as a person's input (tests use this).
+void InjectInput(const InputEvent& ev);
+
+// Composes every visible window onto the screen surface and returns it.
+Surface& ComposeScreen();
+
+}  // namespace pv
