@@ -361,7 +361,12 @@ constexpr UINT PM_REMOVE = 1;
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
-DWORD GetTickCount();
+DWORD GetTickCount();  // the pump clock
+// Timers post WM_TIMER (wParam = id) to the window when the pump clock
+// passes their period; they repeat until killed.
+uint32_t SetTimer(HWND hwnd, uint32_t id, UINT elapseMs, void* unused);
+BOOL KillTimer(HWND hwnd, uint32_t id);
+BOOL WaitMessage();
 
 // ---- menus ----------------------------------------------------------------
 constexpr UINT MF_INSERT = 0x0000;
