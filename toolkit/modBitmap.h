@@ -44,3 +44,5 @@ VBBool InvalidateWindow(HWND hWnd);
 HBITMAP GetSelectedBitmap(HDC hDC);
 
 }  // namespace modBitmap
+
+#include "toolkit/pictures.h"

@@ -6,17 +6,15 @@
 #include <vector>
 
 namespace pv {
+namespace {
 
-bool WritePng(const Surface& surf, const std::string& path, int scale) {
-  if (surf.empty() || scale < 1 || scale > 16) return false;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+// libpng reports errors by longjmp, which must not cross C++ objects with
+// destructors: everything the write needs is made by the caller.
+bool WriteRows(FILE* f, const Surface& surf, int scale, png_byte* row) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    std::remove(path.c_str());
     return false;
   }
   const int w = surf.width() * scale, h = surf.height() * scale;
@@ -24,7 +22,6 @@ bool WritePng(const Surface& surf, const std::string& path, int scale) {
   png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> row(size_t(w) * 3);
   for (int y = 0; y < h; ++y) {
     const int sy = y / scale;
     for (int x = 0; x < w; ++x) {
@@ -33,11 +30,27 @@ bool WritePng(const Surface& surf, const std::string& path, int scale) {
       row[size_t(x) * 3 + 1] = png_byte(p >> 8);
       row[size_t(x) * 3 + 2] = png_byte(p);
     }
-    png_write_row(png, row.data());
+    png_write_row(png, row);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const Surface& surf, const std::string& path, int scale) {
+  if (surf.empty() || scale < 1 || scale > 16) return false;
+  if (int64_t(surf.width()) * scale > kMaxSurfaceSide * 16) return false;
+  std::vector<png_byte> row(size_t(surf.width()) * size_t(scale) * 3);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool written = WriteRows(f, surf, scale, row.data());
+  if (std::fclose(f) != 0 || !written) {
+    std::remove(path.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace pv

@@ -1,43 +1,53 @@
-// Solid and pattern fills.
-#include "platform/gdi/raster.h"
+// Solid and pattern fills: the rectangle is clipped, the brush turned into
+// a blit pattern, and the blit machinery paints it.
+#include "platform/gdi/raster_general.h"
 
 namespace pv {
 
+using namespace raster;
+
+namespace {
+
+bool ClipToSurface(const Surface& surf, RECT* r, const RECT& clip) {
+  if (surf.empty()) return false;
+  if (!ClipRect(r, clip)) return false;
+  return ClipRect(r, RECT{0, 0, surf.width(), surf.height()});
+}
+
+}  // namespace
+
 void FillSolid(Surface& surf, RECT r, const RECT& clip, COLORREF color) {
-  if (!ClipRect(&r, clip)) return;
-  if (!ClipRect(&r, RECT{0, 0, surf.width(), surf.height()})) return;
-  const uint32_t px = surf.mono() ? MonoOf(color) : ToPixel(color);
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) surf.Put(x, y, px);
+  if (!ClipToSurface(surf, &r, clip)) return;
+  color &= 0xFFFFFF;
+  if (surf.mono()) {
+    const uint8_t v = MonoOf(color) ? 0xFF : 0x00;
+    for (int y = r.top; y < r.bottom; ++y) FillMonoRow(surf.row(y), r.left, r.right, v);
+    return;
+  }
+  const uint32_t px = ToPixel(color);
+  const size_t n = size_t(r.right - r.left);
+  for (int y = r.top; y < r.bottom; ++y) FillRow32(surf.row32(y) + r.left, n, px);
+}
+
+void FillPattern(Surface& surf, RECT r, const RECT& clip, const BrushObj& brush, POINT brushOrg,
+                 uint8_t rop3, COLORREF textColor, COLORREF bkColor) {
+  if (!ClipToSurface(surf, &r, clip)) return;
+  rop3 = RopWithoutSource(rop3);
+  BlitPattern pat;
+  if (RopUsesPattern(rop3) &&
+      !MakeBlitPattern(brush, surf.mono(), brushOrg, PaintColor(textColor), PaintColor(bkColor), &pat))
+    return;  // a null brush paints nothing
+  BlitSpec sp;
+  sp.dst = &surf;
+  sp.rect = r;
+  sp.pattern = RopUsesPattern(rop3) ? &pat : nullptr;
+  sp.rop3 = rop3;
+  Blit(sp);
 }
 
 void FillPattern(Surface& surf, RECT r, const RECT& clip, const BrushObj& brush, POINT brushOrg,
                  uint8_t rop3) {
-  if (brush.style == BS_NULL) return;
-  if (!ClipRect(&r, clip)) return;
-  if (!ClipRect(&r, RECT{0, 0, surf.width(), surf.height()})) return;
-  const bool patterned = brush.style == BS_PATTERN && !brush.pattern.empty();
-  const uint32_t solid = surf.mono() ? MonoOf(BrushColor(brush)) : ToPixel(BrushColor(brush));
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) {
-      uint32_t p = solid;
-      if (patterned) {
-        const int px = ((x - brushOrg.x) % brush.pattern.width() + brush.pattern.width()) %
-                       brush.pattern.width();
-        const int py = ((y - brushOrg.y) % brush.pattern.height() + brush.pattern.height()) %
-                       brush.pattern.height();
-        p = brush.pattern.Get(px, py);
-        if (surf.mono()) p = MonoOf(ToColorRef(p));
-      }
-      const uint32_t d = surf.Get(x, y);
-      uint32_t out = 0;
-      for (int bit = 0; bit < 24; ++bit) {
-        const int idx = (((p >> bit) & 1) << 2) | (((d >> bit) & 1));
-        // no source: S is taken as 0
-        out |= uint32_t((rop3 >> idx) & 1) << bit;
-      }
-      surf.Put(x, y, out);
-    }
+  FillPattern(surf, r, clip, brush, brushOrg, rop3, 0x000000, 0xFFFFFF);
 }
 
 }  // namespace pv

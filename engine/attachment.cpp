@@ -1,0 +1,126 @@
+// Attaching an engine to a window: reading its menus, taking over its popup
+// command items and its window procedure, and giving both back.
+//
+// Rule: whatever START_MENUS takes, Form_Detach gives back: the previous
+// procedure (never WindowProc itself) and the converted items with their
+// captions and flags.
+#include "engine/cPictavo.h"
+
+namespace {
+
+// The state bits an item keeps when it is given back its text.
+constexpr UINT kKeptItemFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_MENUBREAK | MF_MENUBARBREAK;
+
+bool IsOwnerDrawn(HMENU menu, Int32 position) {
+  const UINT state = GetMenuState(menu, UINT(position), MF_BYPOSITION);
+  return state != UINT(-1) && (state & MF_OWNERDRAW);
+}
+
+}  // namespace
+
+VBBool cPictavo::Form_Attach(std::shared_ptr<WindowObject> rForm) {
+  if (!rForm) return vbFalse;
+  Form_Detach();
+  try {
+    AttachedForm_ = std::move(rForm);
+    FormHandle_ = AttachedForm_->hWnd();
+    hMainMenu_ = GetMenu(FormHandle_);
+    if (hMainMenu_ == 0) {
+      WindowHasMenu_ = vbFalse;
+      return vbTrue;
+    }
+    WindowHasMenu_ = vbTrue;
+    const int count = GetMenuItemCount(hMainMenu_);
+    if (count <= 0) return vbFalse;
+    for (int pos = 0; pos < count; ++pos) {
+      // A tree larger than the table keeps its first records and reports it.
+      if (!AppendMenuRecord(hMainMenu_, pos, vbTrue)) return vbFalse;
+      const MenuItemRecord& r = MenuItems_.back();
+      if (r.mSubMenuCount > 0 && r.mHandle != hMainMenu_ &&
+          !WalkSubMenu(r.mHandle, r.mSubMenuCount))
+        return vbFalse;
+    }
+    return vbTrue;
+  } catch (...) {
+    // Out of memory while filling the table: keep nothing half-built.
+    ClearItemTable();
+    return vbFalse;
+  }
+}
+
+VBBool cPictavo::START_MENUS() {
+  if (!AttachedForm_ || !WindowHasMenu_) return vbFalse;
+  if (MenuItemCount_ <= 0) return vbFalse;
+  // Already running: converting again and replacing the procedure again
+  // would record WindowProc as its own previous procedure.
+  if (hPreviousProc_ != 0) return vbTrue;
+
+  const WNDPROC windowProc = modPictavo::WindowProcAddress();
+  const WNDPROC current = WNDPROC(GetWindowLongA(FormHandle_, GWL_WNDPROC));
+  if (current == 0 || windowProc == 0) return vbFalse;
+  // A second engine on the same window shares the procedure that the first
+  // one replaced; without one to share with, the real one is unknown.
+  const cPictavo* sharing = nullptr;
+  if (current == windowProc) {
+    sharing = OtherRunningEngine();
+    if (!sharing) return vbFalse;
+  }
+
+  // A retry after a failed call goes on after the items converted already.
+  const Int32 resumeAfter = ConvertedItems_.empty() ? -1 : ConvertedItems_.back();
+  for (Int16 i = Int16(resumeAfter + 1); i < MenuItemCount_; ++i) {
+    const MenuItemRecord& r = MenuItems_[size_t(i)];
+    if (r.mMainMenuItem || r.mSeperator || r.mSubMenuCount > 0) continue;
+    // Items that were owner-drawn already are not ours to give back.
+    const bool plain = !IsOwnerDrawn(r.mParentMenu, r.mPosition);
+    if (!ModifyMenuA(r.mParentMenu, UINT(r.mPosition), UINT(r.mState) | MF_BYPOSITION | MF_OWNERDRAW,
+                     uint32_t(r.mID_Num), nullptr))
+      return vbFalse;
+    if (plain) ConvertedItems_.push_back(i);
+  }
+
+  if (sharing) {
+    hPreviousProc_ = sharing->hPreviousProc_;
+    return vbTrue;
+  }
+  const LONG previous = SetWindowLongA(FormHandle_, GWL_WNDPROC, LONG(windowProc));
+  if (previous == 0) return vbFalse;
+  hPreviousProc_ = WNDPROC(previous);
+  return vbTrue;
+}
+
+void cPictavo::Form_Detach() {
+  if (hPreviousProc_ != 0) {
+    // Another engine still running on this window keeps WindowProc in place.
+    if (!OtherRunningEngine()) SetWindowLongA(FormHandle_, GWL_WNDPROC, LONG(hPreviousProc_));
+    hPreviousProc_ = 0;
+  }
+  RestoreConvertedItems();
+  AttachedForm_.reset();
+  ClearItemTable();
+  FormHandle_ = 0;
+  hMainMenu_ = 0;
+  WindowHasMenu_ = vbFalse;
+}
+
+void cPictavo::RestoreConvertedItems() {
+  for (Int16 i : ConvertedItems_) {
+    const MenuItemRecord& r = MenuItems_[size_t(i)];
+    // Only an item that is still the owner-drawn one we made gets its text:
+    // the application may have changed the menu since.
+    const UINT state = GetMenuState(r.mParentMenu, UINT(r.mPosition), MF_BYPOSITION);
+    if (state == UINT(-1) || !(state & MF_OWNERDRAW)) continue;
+    if (Int32(GetMenuItemID(r.mParentMenu, r.mPosition)) != r.mID_Num) continue;
+    ModifyMenuA(r.mParentMenu, UINT(r.mPosition), (state & kKeptItemFlags) | MF_BYPOSITION | MF_STRING,
+                uint32_t(r.mID_Num), r.mCaption.c_str());
+  }
+  ConvertedItems_.clear();
+}
+
+const cPictavo* cPictavo::OtherRunningEngine() const {
+  for (const cPictavo* e : {modPictavo::gEngineMain.get(), modPictavo::gEngineForm1.get()}) {
+    if (e && e != this && FormHandle_ != 0 && e->FormHandle_ == FormHandle_ && e->hPreviousProc_ != 0)
+      return e;
+  }
+  return nullptr;
+}

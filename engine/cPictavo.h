@@ -1,0 +1,198 @@
+// The menu engine: one instance takes over the menus of one window, keeps a
+// table of its items, turns the popup command items owner-drawn and answers
+// the menu messages that the shared window procedure hands it.
+//
+// Rule: no exception and no failure leaves a public member; failures are
+// results (false, -1, 0 handles, empty text). The engine owns its two fonts,
+// its three check-mark cells and its item table, and shares the picture
+// objects and the window object with its caller.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/menu_item_record.h"
+#include "engine/menu_select_type.h"
+#include "engine/modPictavo.h"
+#include "engine/vb_types.h"
+#include "engine/window_object.h"
+#include "platform/ole/picture.h"
+#include "platform/win32.h"
+
+class cPictavo {
+ public:
+  // Reads the system colours, creates the menu fonts and the check-mark
+  // cells and reads the menu height.
+  cPictavo();
+  // Frees fonts and cells, detaches from the window, drops the pictures.
+  ~cPictavo();
+  cPictavo(const cPictavo&) = delete;
+  cPictavo& operator=(const cPictavo&) = delete;
+
+  // ---- colours and settings -------------------------------------------------
+  // A state colour is accepted when TranslateColor gives something other
+  // than -1; it is stored as passed (system colour values stay such) and the
+  // check cells it feeds are rebuilt. A refused value changes nothing.
+  Colour BackColor_Unselected() const { return BackColor_Unselected_; }
+  void BackColor_Unselected(Colour NewValue);  // rebuilds Disabled, Unselected
+  Colour ForeColor_Unselected() const { return ForeColor_Unselected_; }
+  void ForeColor_Unselected(Colour NewValue);  // rebuilds Unselected
+  Colour BackColor_Selected() const { return BackColor_Selected_; }
+  void BackColor_Selected(Colour NewValue);  // rebuilds Selected
+  Colour ForeColor_Selected() const { return ForeColor_Selected_; }
+  void ForeColor_Selected(Colour NewValue);  // rebuilds Selected
+  Colour DisabledColor() const { return DisabledColor_; }
+  void DisabledColor(Colour NewValue);  // rebuilds Disabled
+
+  // Stored translated to RGB; -1 means none. A refused value changes nothing.
+  Colour TransparentColor() const { return TransparentColor_; }
+  void TransparentColor(Colour NewValue);
+
+  // Stored unchanged, no range check.
+  Int32 MenuSelectType() const { return MenuSelectType_; }
+  void MenuSelectType(Int32 NewValue) { MenuSelectType_ = NewValue; }
+  VBBool ShowGraphicalCheck() const { return ShowGraphicalCheck_; }
+  void ShowGraphicalCheck(VBBool NewValue) { ShowGraphicalCheck_ = NewValue; }
+  VBBool TransparentBitmaps() const { return TransparentBitmaps_; }
+  void TransparentBitmaps(VBBool NewValue) { TransparentBitmaps_ = NewValue; }
+
+  // The desktop's colour of an index. Writing changes it for the whole
+  // desktop and, for the menu, menu text, highlight, highlight text and grey
+  // text indices, the matching engine colour (without rebuilding the cells).
+  Colour SystemColor(Int32 ColorToChange) const;
+  void SystemColor(Int32 ColorToChange, Colour NewValue);
+
+  // ---- the item table ---------------------------------------------------------
+  Int16 MenuItemCount() const { return MenuItemCount_; }
+  // The caption of a record up to its first tab; empty text for an index
+  // outside the table.
+  std::string MenuItemCaption(Int16 Index) const;
+  // Fields 1 to 11 of a record, chosen by index (MenuArrayIndex >= 0) or by
+  // the first record with a command identifier (MenuArrayIndex < 0). False,
+  // with the outputs untouched, when there is no such record.
+  VBBool GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID, HMENU& Return_mParentMenu,
+                         std::string& Return_mCaption, HMENU& Return_mHandle, Int32& Return_mState,
+                         Int32& Return_mID_Num, Int32& Return_mPosition,
+                         Int32& Return_mSubMenuCount, VBBool& Return_mSeperator,
+                         VBBool& Return_mMainMenuItem, VBBool& Return_mChecked,
+                         VBBool& Return_mDisabled) const;
+
+  // ---- attachment -------------------------------------------------------------
+  // Records the window and reads its menu tree into the table (detaching
+  // first). False for an empty window object (an earlier attachment stays),
+  // for a menu bar without items, and when the tree has more items than the
+  // table holds (the first 32767 are kept).
+  VBBool Form_Attach(std::shared_ptr<WindowObject> rForm);
+  // Makes the popup command items owner-drawn and installs WindowProc. True
+  // when that is done, or already was; false when there is nothing to take
+  // over or a menu or window call fails.
+  VBBool START_MENUS();
+  // Gives the window its procedure and the converted items their text and
+  // flags back, and empties the table.
+  void Form_Detach();
+
+  HWND FormHandle() const { return FormHandle_; }
+  WNDPROC hPreviousProc() const { return hPreviousProc_; }
+  VBBool WindowHasMenu() const { return WindowHasMenu_; }
+
+ private:
+  friend LRESULT modPictavo::WindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct cPictavoProbe;  // tests read the internal state
+
+  // ---- drawing resources (engine_object.cpp) -----------------------------------
+  enum class CheckCell { Selected, Unselected, Disabled };
+  HDC CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& OldBitmap,
+                      HGDIOBJ& OldBrush, HGDIOBJ& OldPen);
+  void ReleaseCheckCell(CheckCell cell);
+  void BuildCheckCell(CheckCell cell);
+  void RebuildCheckCell(CheckCell cell);
+  static bool ColourAccepted(Colour value);
+
+  // ---- the item table (item_table.cpp) -------------------------------------------
+  // Appends the record of one item; false when the table is full.
+  bool AppendMenuRecord(HMENU hMenu, Int32 Position, VBBool OnMenuBar);
+  // Appends the records of one popup and everything below it, depth first,
+  // giving each popup its widths once its own records are in; false when
+  // the table filled up on the way.
+  bool WalkSubMenu(HMENU hMenu, Int32 ItemCount);
+  // Widest caption text of a popup in the menu font, in pixels; sets the
+  // flags when a caption has a tab or an item is a separator.
+  Int32 MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparator);
+  VBBool SetPopupWidths(HMENU hMenu, Int32 ShortcutX, Int32 ItemWidth);
+  void ApplyPopupWidths(HMENU hMenu);
+  void ClearItemTable();
+  // Records of one popup in table order, or nullptr when it has none.
+  const std::vector<Int16>* RecordsOf(HMENU hMenu) const;
+
+  // ---- attachment (attachment.cpp) -------------------------------------------------
+  // Another slot engine that has WindowProc installed on this window.
+  const cPictavo* OtherRunningEngine() const;
+  void RestoreConvertedItems();
+
+  // ---- menu messages (menu_messages.cpp) --------------------------------------------
+  LRESULT HandleMenuMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+  LRESULT PassOn(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) const;
+  void OnDrawItem(LPARAM lParam);
+  void OnMeasureItem(LPARAM lParam);
+  void OnMenuSelect(WPARAM wParam, LPARAM lParam);
+  LRESULT MenuCharReply(WPARAM wParam, LPARAM lParam);
+  // Paints one owner-drawn item; the painting itself is not done yet.
+  void DrawMenuItem(const DRAWITEMSTRUCT& dis, Int16 index);
+  // The record of the item the last selection tracked, or -1.
+  Int16 FindTrackedItem() const;
+  // First record of a menu with a command identifier, or -1.
+  Int16 FindMenuItem(HMENU hMenu, Int32 ItemID) const;
+  // First record of a menu whose caption carries "&" and the key, or -1;
+  // adds the number of matching records to MatchCount.
+  Int16 FindAccelerator(HMENU hMenu, const std::string& KeyText, Int16& MatchCount) const;
+
+  // ---- fields ------------------------------------------------------------------
+  Int32 TextOffset_ = 0;  // x at which caption text starts in an item
+  Colour BackColor_Unselected_ = 0;
+  Colour ForeColor_Unselected_ = 0;
+  Colour BackColor_Selected_ = 0;
+  Colour ForeColor_Selected_ = 0;
+  Colour DisabledColor_ = 0;
+  HDC hCheckDC_Selected_ = 0;
+  HDC hCheckDC_Unselected_ = 0;
+  HDC hCheckDC_Disabled_ = 0;
+  HGDIOBJ hCheckOldBmp_Selected_ = 0;
+  HGDIOBJ hCheckOldBmp_Unselected_ = 0;
+  HGDIOBJ hCheckOldBmp_Disabled_ = 0;
+  HGDIOBJ hCheckOldBrush_Selected_ = 0;
+  HGDIOBJ hCheckOldBrush_Unselected_ = 0;
+  HGDIOBJ hCheckOldBrush_Disabled_ = 0;
+  HGDIOBJ hCheckOldPen_Selected_ = 0;
+  HGDIOBJ hCheckOldPen_Unselected_ = 0;
+  HGDIOBJ hCheckOldPen_Disabled_ = 0;
+  HFONT hMenuFont_ = 0;
+  HFONT hMenuFontUnderline_ = 0;
+  HMENU hTrackedMenu_ = 0;   // menu of the last WM_MENUSELECT that did not close
+  Int32 TrackedItem_ = 0;    // its item, read as a position in hTrackedMenu_
+  Int16 TrackedFlags_ = 0;   // its menu flags
+  VBBool InMenuLoop_ = vbFalse;
+  Int32 CellSize_ = 0;  // side of the picture cell and height of every item
+  Int32 MenuSelectType_ = msOutlinePicture;
+  std::vector<MenuItemRecord> MenuItems_;
+  Int16 MenuItemCount_ = 0;
+  std::vector<std::shared_ptr<Picture>> MenuPictures_;
+  Int16 MenuPictureSlots_ = 0;
+  std::vector<std::string> PicAssignments_;
+  Int16 PicAssignmentCount_ = 0;
+  std::shared_ptr<WindowObject> AttachedForm_;
+  HWND FormHandle_ = 0;
+  HMENU hMainMenu_ = 0;
+  WNDPROC hPreviousProc_ = 0;
+  VBBool WindowHasMenu_ = vbFalse;
+  Colour TransparentColor_ = -1;
+  VBBool TransparentBitmaps_ = vbFalse;
+  VBBool ShowGraphicalCheck_ = vbFalse;
+
+  // Indices into MenuItems_ per parent menu, in table order, so that the
+  // lookups of one popup cost its own size, not the table's.
+  std::unordered_map<HMENU, std::vector<Int16>> PopupRecords_;
+  // Records that START_MENUS made owner-drawn, for Form_Detach to give back.
+  std::vector<Int16> ConvertedItems_;
+};

@@ -1,0 +1,215 @@
+// The engine object's own life: construction, release, the colour and
+// style settings and the three check-mark cells.
+//
+// Rule: a check cell is only ever built whole by CreateCheckCell and freed
+// whole by ReleaseCheckCell, so no colour write can leak or double-free one.
+#include "engine/cPictavo.h"
+#include "toolkit/modBitmap.h"
+
+namespace {
+
+// The check glyph: seven vertical strokes of three pixels, (x, first row).
+constexpr struct {
+  int x, y;
+} kCheckStrokes[] = {{5, 7}, {6, 8}, {7, 9}, {8, 8}, {9, 7}, {10, 6}, {11, 5}};
+constexpr int kCheckCellSide = 16;
+
+}  // namespace
+
+cPictavo::cPictavo() {
+  BackColor_Unselected_ = Colour(GetSysColor(COLOR_MENU));
+  ForeColor_Unselected_ = Colour(GetSysColor(COLOR_MENUTEXT));
+  BackColor_Selected_ = Colour(GetSysColor(COLOR_HIGHLIGHT));
+  ForeColor_Selected_ = Colour(GetSysColor(COLOR_HIGHLIGHTTEXT));
+  DisabledColor_ = Colour(GetSysColor(COLOR_GRAYTEXT));
+
+  MenuSelectType_ = msOutlinePicture;
+  ShowGraphicalCheck_ = vbFalse;
+  TransparentBitmaps_ = vbFalse;
+  TransparentColor_ = -1;
+
+  hMenuFont_ = modPictavo::CreateMenuFont(vbFalse);
+  hMenuFontUnderline_ = modPictavo::CreateMenuFont(vbTrue);
+
+  BuildCheckCell(CheckCell::Selected);
+  BuildCheckCell(CheckCell::Unselected);
+  BuildCheckCell(CheckCell::Disabled);
+
+  CellSize_ = GetSystemMetrics(SM_CYMENU);
+  TextOffset_ = CellSize_ + 3;
+}
+
+cPictavo::~cPictavo() {
+  if (hMenuFont_) DeleteObject(hMenuFont_);
+  hMenuFont_ = 0;
+  if (hMenuFontUnderline_) DeleteObject(hMenuFontUnderline_);
+  hMenuFontUnderline_ = 0;
+
+  ReleaseCheckCell(CheckCell::Selected);
+  ReleaseCheckCell(CheckCell::Unselected);
+  ReleaseCheckCell(CheckCell::Disabled);
+
+  Form_Detach();
+
+  MenuPictures_.clear();
+  MenuPictureSlots_ = 0;
+  PicAssignments_.clear();
+  PicAssignmentCount_ = 0;
+}
+
+// ---- colours ------------------------------------------------------------------
+
+bool cPictavo::ColourAccepted(Colour value) { return modBitmap::TranslateColor(value) != -1; }
+
+void cPictavo::BackColor_Unselected(Colour NewValue) {
+  if (!ColourAccepted(NewValue)) return;
+  BackColor_Unselected_ = NewValue;
+  RebuildCheckCell(CheckCell::Disabled);
+  RebuildCheckCell(CheckCell::Unselected);
+}
+
+void cPictavo::ForeColor_Unselected(Colour NewValue) {
+  if (!ColourAccepted(NewValue)) return;
+  ForeColor_Unselected_ = NewValue;
+  RebuildCheckCell(CheckCell::Unselected);
+}
+
+void cPictavo::BackColor_Selected(Colour NewValue) {
+  if (!ColourAccepted(NewValue)) return;
+  BackColor_Selected_ = NewValue;
+  RebuildCheckCell(CheckCell::Selected);
+}
+
+void cPictavo::ForeColor_Selected(Colour NewValue) {
+  if (!ColourAccepted(NewValue)) return;
+  ForeColor_Selected_ = NewValue;
+  RebuildCheckCell(CheckCell::Selected);
+}
+
+void cPictavo::DisabledColor(Colour NewValue) {
+  if (!ColourAccepted(NewValue)) return;
+  DisabledColor_ = NewValue;
+  RebuildCheckCell(CheckCell::Disabled);
+}
+
+void cPictavo::TransparentColor(Colour NewValue) {
+  const Colour rgb = modBitmap::TranslateColor(NewValue);
+  if (rgb != -1) TransparentColor_ = rgb;
+}
+
+Colour cPictavo::SystemColor(Int32 ColorToChange) const {
+  return Colour(GetSysColor(ColorToChange));
+}
+
+void cPictavo::SystemColor(Int32 ColorToChange, Colour NewValue) {
+  const Colour rgb = modBitmap::TranslateColor(NewValue);
+  if (rgb == -1) return;
+  // The desktop gets the RGB value: a system colour reference handed to
+  // SetSysColors as it stands would be taken as a near-black RGB value.
+  const int index = ColorToChange;
+  const COLORREF value = COLORREF(rgb);
+  SetSysColors(1, &index, &value);
+  switch (ColorToChange) {
+    case COLOR_GRAYTEXT: DisabledColor_ = NewValue; break;
+    case COLOR_MENU: BackColor_Unselected_ = NewValue; break;
+    case COLOR_MENUTEXT: ForeColor_Unselected_ = NewValue; break;
+    case COLOR_HIGHLIGHT: BackColor_Selected_ = NewValue; break;
+    case COLOR_HIGHLIGHTTEXT: ForeColor_Selected_ = NewValue; break;
+    default: break;
+  }
+}
+
+// ---- check cells ------------------------------------------------------------------
+
+HDC cPictavo::CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& OldBitmap,
+                              HGDIOBJ& OldBrush, HGDIOBJ& OldPen) {
+  OldBitmap = OldBrush = OldPen = 0;
+  const HWND desktop = GetDesktopWindow();
+  const HDC screen = GetDC(desktop);
+  if (screen == 0) return 0;
+
+  const HDC dc = modBitmap::CreateMemoryDC();
+  if (dc == 0) {
+    ReleaseDC(desktop, screen);
+    return 0;
+  }
+
+  const HBITMAP bmp = CreateCompatibleBitmap(screen, kCheckCellSide, kCheckCellSide);
+  const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(Foreground));
+  const LOGBRUSH lb{BS_SOLID, COLORREF(Background), 0};
+  const HBRUSH brush = CreateBrushIndirect(&lb);
+  ReleaseDC(desktop, screen);
+
+  if (bmp == 0 || pen == 0 || brush == 0) {
+    // Nothing is selected yet: free what was made and hand back the bare DC.
+    if (bmp) DeleteObject(bmp);
+    if (pen) DeleteObject(pen);
+    if (brush) DeleteObject(brush);
+    return dc;
+  }
+
+  modBitmap::SelectAndSave(dc, bmp, OldBitmap);
+  modBitmap::SelectAndSave(dc, brush, OldBrush);
+  modBitmap::SelectAndSave(dc, pen, OldPen);
+
+  // The outline falls outside the bitmap, so every pixel takes the brush.
+  Rectangle(dc, -1, -1, kCheckCellSide + 2, kCheckCellSide + 2);
+  for (const auto& s : kCheckStrokes) {
+    MoveToEx(dc, s.x, s.y, nullptr);
+    LineTo(dc, s.x, s.y + 3);
+  }
+  return dc;
+}
+
+void cPictavo::ReleaseCheckCell(CheckCell cell) {
+  HDC* dc = &hCheckDC_Selected_;
+  HGDIOBJ* saved[3] = {&hCheckOldBmp_Selected_, &hCheckOldBrush_Selected_,
+                       &hCheckOldPen_Selected_};
+  if (cell == CheckCell::Unselected) {
+    dc = &hCheckDC_Unselected_;
+    saved[0] = &hCheckOldBmp_Unselected_;
+    saved[1] = &hCheckOldBrush_Unselected_;
+    saved[2] = &hCheckOldPen_Unselected_;
+  } else if (cell == CheckCell::Disabled) {
+    dc = &hCheckDC_Disabled_;
+    saved[0] = &hCheckOldBmp_Disabled_;
+    saved[1] = &hCheckOldBrush_Disabled_;
+    saved[2] = &hCheckOldPen_Disabled_;
+  }
+  if (*dc != 0) {
+    // Putting each kept object back hands out the cell's own, which is freed.
+    for (HGDIOBJ* old : saved) {
+      if (*old == 0) continue;
+      const HGDIOBJ own = SelectObject(*dc, *old);
+      if (own != 0 && own != HGDI_ERROR) DeleteObject(own);
+    }
+    DeleteDC(*dc);
+  }
+  *dc = 0;
+  for (HGDIOBJ* old : saved) *old = 0;
+}
+
+void cPictavo::BuildCheckCell(CheckCell cell) {
+  switch (cell) {
+    case CheckCell::Selected:
+      hCheckDC_Selected_ = CreateCheckCell(BackColor_Selected_, ForeColor_Selected_,
+                                           hCheckOldBmp_Selected_, hCheckOldBrush_Selected_,
+                                           hCheckOldPen_Selected_);
+      break;
+    case CheckCell::Unselected:
+      hCheckDC_Unselected_ = CreateCheckCell(BackColor_Unselected_, ForeColor_Unselected_,
+                                             hCheckOldBmp_Unselected_, hCheckOldBrush_Unselected_,
+                                             hCheckOldPen_Unselected_);
+      break;
+    case CheckCell::Disabled:
+      hCheckDC_Disabled_ = CreateCheckCell(BackColor_Unselected_, DisabledColor_,
+                                           hCheckOldBmp_Disabled_, hCheckOldBrush_Disabled_,
+                                           hCheckOldPen_Disabled_);
+      break;
+  }
+}
+
+void cPictavo::RebuildCheckCell(CheckCell cell) {
+  ReleaseCheckCell(cell);
+  BuildCheckCell(cell);
+}

@@ -1,0 +1,211 @@
+// The engine's answer to the fourteen menu messages of its window: item
+// sizes, selection tracking, typed accelerator keys and the menu events.
+//
+// Rule: every message is passed on to the previous procedure after the
+// engine's own work, except a typed key in a popup, which the engine
+// answers alone. Structures behind lParam are reached only through the
+// token check and copied in and out by bytes.
+#include "engine/cPictavo.h"
+#include "platform/message_params.h"
+
+using modPictavo::HiWord;
+using modPictavo::LoWord;
+using modPictavo::MakeLong;
+using modPictavo::MenuEvent;
+using modPictavo::RaiseMenuEvent;
+
+namespace {
+
+// Upper case in the ANSI code page (Windows-1252).
+char UpperAnsi(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (u >= 'a' && u <= 'z') return char(u - 32);
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return char(u - 32);
+  switch (u) {
+    case 0x9A: return char(0x8A);  // s caron
+    case 0x9C: return char(0x8C);  // oe
+    case 0x9E: return char(0x8E);  // z caron
+    case 0xFF: return char(0x9F);  // y diaeresis
+    default: return c;
+  }
+}
+
+std::string UpperAnsi(std::string text) {
+  for (char& c : text) c = UpperAnsi(c);
+  return text;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+LRESULT cPictavo::HandleMenuMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  try {
+    switch (uMsg) {
+      case WM_DRAWITEM:
+        OnDrawItem(lParam);
+        break;
+      case WM_MEASUREITEM:
+        OnMeasureItem(lParam);
+        break;
+      case WM_INITMENUPOPUP:
+        RaiseMenuEvent(FormHandle_, MenuEvent::PopupActivate, Int32(wParam));
+        break;
+      case WM_MENUSELECT:
+        OnMenuSelect(wParam, lParam);
+        break;
+      case WM_MENUCHAR:
+        // Only a key typed in a popup is the engine's to answer; system-menu
+        // keys and flag combinations go to the previous procedure.
+        if (HiWord(Int32(wParam)) == Int16(MF_POPUP)) return MenuCharReply(wParam, lParam);
+        break;
+      case WM_ENTERIDLE:
+        RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseMove);
+        break;
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+        if (InMenuLoop_ == vbTrue)
+          RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseDown, Int32(wParam), LoWord(lParam),
+                         HiWord(lParam));
+        break;
+      case WM_LBUTTONUP:
+      case WM_RBUTTONUP:
+      case WM_MBUTTONUP:
+        if (InMenuLoop_ == vbTrue)
+          RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseUp, Int32(wParam), LoWord(lParam),
+                         HiWord(lParam));
+        break;
+      case WM_ENTERMENULOOP:
+        InMenuLoop_ = vbTrue;
+        RaiseMenuEvent(FormHandle_, MenuEvent::MenuInitialize);
+        break;
+      case WM_EXITMENULOOP:
+        InMenuLoop_ = vbFalse;
+        RaiseMenuEvent(FormHandle_, MenuEvent::MenuTerminate);
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    // A step that fails is passed over; the message still goes on.
+  }
+  return PassOn(hWnd, uMsg, wParam, lParam);
+}
+
+LRESULT cPictavo::PassOn(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) const {
+  if (hPreviousProc_ == 0) return 0;
+  return CallWindowProcA(hPreviousProc_, hWnd, uMsg, wParam, lParam);
+}
+
+void cPictavo::OnDrawItem(LPARAM lParam) {
+  const void* lent = pv::PointerFromParam(lParam, sizeof(DRAWITEMSTRUCT));
+  if (!lent) return;
+  DRAWITEMSTRUCT dis;
+  RtlMoveMemory(&dis, lent, sizeof dis);
+  // For a menu item hwndItem is the menu that holds it; an owner-drawn
+  // control's window handle finds no record.
+  const Int16 index = FindMenuItem(HMENU(dis.hwndItem), Int32(dis.itemID));
+  if (index == -1) return;
+  DrawMenuItem(dis, index);
+  if (index < MenuItemCount_)
+    RaiseMenuEvent(FormHandle_, MenuEvent::PopupPaint, MenuItems_[size_t(index)].mCaption, true);
+}
+
+void cPictavo::DrawMenuItem(const DRAWITEMSTRUCT&, Int16) {}
+
+void cPictavo::OnMeasureItem(LPARAM lParam) {
+  // The structure names no menu: the popup being measured is the one that
+  // the last selection opens.
+  const HMENU hPopup = GetSubMenu(hTrackedMenu_, TrackedItem_);
+  void* lent = pv::PointerFromParam(lParam, sizeof(MEASUREITEMSTRUCT));
+  if (lent) {
+    MEASUREITEMSTRUCT mis;
+    RtlMoveMemory(&mis, lent, sizeof mis);
+    const Int16 index = FindMenuItem(hPopup, Int32(mis.itemID));
+    mis.itemWidth = index == -1 ? 150u : UINT(MenuItems_[size_t(index)].mItemWidth);
+    mis.itemHeight = UINT(CellSize_);
+    RtlMoveMemory(lent, &mis, sizeof mis);
+  }
+  RaiseMenuEvent(FormHandle_, MenuEvent::MenuItemCreated, Int32(hPopup));
+}
+
+void cPictavo::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+  const Int16 flags = HiWord(Int32(wParam));
+  if (flags == -1 || lParam == 0) {
+    // The menu closes: the tracked item is the one chosen, if any.
+    const Int16 index = FindTrackedItem();
+    if (index != -1)
+      RaiseMenuEvent(FormHandle_, MenuEvent::PopupClick, MenuItems_[size_t(index)].mCaption, index);
+    return;
+  }
+  TrackedItem_ = LoWord(Int32(wParam));
+  TrackedFlags_ = flags;
+  hTrackedMenu_ = HMENU(lParam);
+  char buffer[kMaxCaptionLength + 1] = {};
+  if (TrackedItem_ >= 0)
+    GetMenuStringA(hTrackedMenu_, UINT(TrackedItem_), buffer, kMaxCaptionLength + 1, MF_BYPOSITION);
+  buffer[kMaxCaptionLength] = '\0';
+  RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseOver, std::string(buffer), TrackedFlags_);
+}
+
+LRESULT cPictavo::MenuCharReply(WPARAM wParam, LPARAM lParam) {
+  const Int16 code = LoWord(Int32(wParam));
+  std::string key;
+  if (code >= 0 && code <= 255) key.assign(1, char(code));
+  Int16 matches = 0;
+  const Int16 index = FindAccelerator(HMENU(lParam), key, matches);
+  LRESULT reply = MNC_IGNORE;
+  if (index != -1) {
+    const MenuItemRecord& r = MenuItems_[size_t(index)];
+    // A lone disabled item only closes the menu; with two or more items on
+    // one key the first in table order is executed.
+    if (matches == 1 && r.mDisabled != vbFalse)
+      reply = MakeLong(Int16(MNC_CLOSE), 0);
+    else
+      reply = MakeLong(Int16(MNC_EXECUTE), Int16(r.mPosition));
+  }
+  RaiseMenuEvent(FormHandle_, MenuEvent::HotKeyPress, key, Int32(lParam));
+  return reply;
+}
+
+Int16 cPictavo::FindTrackedItem() const {
+  // WM_MENUSELECT names an opener by its position and a command item by its
+  // 16-bit identifier; reading an identifier as a position would report
+  // whatever item happens to sit there.
+  if (TrackedFlags_ & Int16(MF_POPUP)) {
+    if (const std::vector<Int16>* records = RecordsOf(hTrackedMenu_))
+      for (Int16 i : *records)
+        if (MenuItems_[size_t(i)].mPosition == TrackedItem_) return i;
+    return -1;
+  }
+  return FindMenuItem(hTrackedMenu_, Int32(uint16_t(TrackedItem_)));
+}
+
+Int16 cPictavo::FindMenuItem(HMENU hMenu, Int32 ItemID) const {
+  if (MenuItemCount_ <= 0) return -1;
+  const std::vector<Int16>* records = RecordsOf(hMenu);
+  if (!records) return -1;
+  for (Int16 i : *records)
+    if (MenuItems_[size_t(i)].mID_Num == ItemID) return i;
+  return -1;
+}
+
+Int16 cPictavo::FindAccelerator(HMENU hMenu, const std::string& KeyText, Int16& MatchCount) const {
+  const std::string key = UpperAnsi(TrimBlanks(KeyText));
+  if (key.empty() || hMenu == 0) return -1;
+  const std::vector<Int16>* records = RecordsOf(hMenu);
+  if (!records) return -1;
+  const std::string needle = "&" + key;
+  Int16 result = -1;
+  for (Int16 i : *records) {
+    if (UpperAnsi(MenuItems_[size_t(i)].mCaption).find(needle) == std::string::npos) continue;
+    if (MatchCount < kMaxMenuItems) ++MatchCount;
+    if (result == -1) result = i;
+  }
+  return result;
+}

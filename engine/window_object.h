@@ -1,0 +1,22 @@
+// The window an engine attaches to. The engine uses nothing of it but its
+// handle, so any form or window wrapper can stand behind this interface.
+#pragma once
+
+#include "platform/types.h"
+
+class WindowObject {
+ public:
+  virtual ~WindowObject() = default;
+  virtual HWND hWnd() const = 0;
+};
+
+// A window object over a bare window handle, for programs without a form
+// toolkit and for tests.
+class HwndWindow : public WindowObject {
+ public:
+  explicit HwndWindow(HWND hwnd) : hwnd_(hwnd) {}
+  HWND hWnd() const override { return hwnd_; }
+
+ private:
+  HWND hwnd_;
+};

@@ -1,0 +1,91 @@
+#include "platform/display/cp1252.h"
+
+#include <cstdint>
+
+namespace pv {
+namespace {
+
+// Code points of bytes 0x80..0x9F; the rest of the page is Latin-1.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t CodePointOf(unsigned char b) {
+  return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b);
+}
+
+void AppendUtf8(std::string* out, char32_t cp) {
+  if (cp < 0x80) {
+    out->push_back(char(cp));
+  } else if (cp < 0x800) {
+    out->push_back(char(0xC0 | (cp >> 6)));
+    out->push_back(char(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(char(0xE0 | (cp >> 12)));
+    out->push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(char(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Decodes one UTF-8 sequence at text[*i]; false for malformed, overlong or
+// surrogate sequences.
+bool DecodeUtf8(std::string_view text, size_t* i, char32_t* cp) {
+  const unsigned char b0 = static_cast<unsigned char>(text[*i]);
+  int extra;
+  char32_t min;
+  if (b0 < 0x80) {
+    *cp = b0;
+    ++*i;
+    return true;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, min = 0x80, *cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, min = 0x800, *cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, min = 0x10000, *cp = b0 & 0x07;
+  } else {
+    return false;
+  }
+  if (text.size() - *i <= size_t(extra)) return false;
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char b = static_cast<unsigned char>(text[*i + k]);
+    if ((b & 0xC0) != 0x80) return false;
+    *cp = (*cp << 6) | (b & 0x3F);
+  }
+  if (*cp < min || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF)) return false;
+  *i += size_t(extra) + 1;
+  return true;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(&out, CodePointOf(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Utf8ToCp1252(std::string_view text, std::string* out) {
+  out->clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp;
+    if (!DecodeUtf8(text, &i, &cp)) return false;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out->push_back(char(cp));
+      continue;
+    }
+    int found = -1;
+    for (int k = 0; k < 32; ++k)
+      if (kHigh[k] == cp) found = k;
+    if (found < 0) return false;
+    out->push_back(char(0x80 + found));
+  }
+  return true;
+}
+
+}  // namespace pv

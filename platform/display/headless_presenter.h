@@ -1,0 +1,65 @@
+// The headless backend: input comes from script commands, the clock is
+// virtual, and `shot` / `dump` write the screen and the window manager's
+// state into an output folder.
+//
+// The one rule: a command is only carried out when the pump asks for input,
+// which it does when its queue is empty, so a shot or dump sees everything
+// before it fully processed. A `wait` lets virtual time pass: each timer that
+// falls due inside the wait ends one Wait call with Timeout at its deadline.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/presenter.h"
+#include "platform/display/script.h"
+
+namespace pv {
+
+class HeadlessPresenter : public Presenter {
+ public:
+  // Switches the pump to a virtual clock. Output names are resolved inside
+  // outDir, which must exist.
+  explicit HeadlessPresenter(std::string outDir);
+
+  // Commands run in the order given, after those already queued.
+  void Append(const std::vector<ScriptCommand>& commands);
+  // A step of code run when the queue is idle at this point of the script;
+  // the commands it returns run next (a tour uses it to aim at items whose
+  // place is known only once a menu is open).
+  using Step = std::function<std::vector<ScriptCommand>()>;
+  void AppendStep(Step step);
+
+  void Present(const Surface& screen) override;
+  WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
+
+  // "line N: cannot write ..." for each shot or dump that failed.
+  const std::vector<std::string>& errors() const { return errors_; }
+  // Full paths of the files written, in order.
+  const std::vector<std::string>& written() const { return written_; }
+  int presented() const { return presented_; }
+
+ private:
+  struct Entry {
+    ScriptCommand cmd;
+    Step step;  // set for code steps
+  };
+  void Run(const Entry& e);
+  void Output(const ScriptCommand& cmd);
+
+  std::string outDir_;
+  std::deque<Entry> pending_;
+  std::deque<InputEvent> events_;
+  POINT cursor_{0, 0};
+  bool waiting_ = false;
+  uint32_t waitUntil_ = 0;
+  uint32_t stalledAt_ = 0;
+  int stalled_ = 0;
+  int presented_ = 0;
+  std::vector<std::string> errors_;
+  std::vector<std::string> written_;
+};
+
+}  // namespace pv

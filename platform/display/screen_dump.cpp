@@ -1,0 +1,101 @@
+#include "platform/display/screen_dump.h"
+
+#include <cstdio>
+
+#include "platform/display/cp1252.h"
+#include "platform/display/presenter.h"
+#include "platform/user.h"
+#include "platform/user/introspect.h"
+
+namespace pv {
+namespace {
+
+std::string Rect(const RECT& r) {
+  return "{\"left\": " + std::to_string(r.left) + ", \"top\": " + std::to_string(r.top) +
+         ", \"right\": " + std::to_string(r.right) + ", \"bottom\": " + std::to_string(r.bottom) + "}";
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+std::string Item(const PopupItemInfo& it) {
+  std::string s = "{\"rect\": " + Rect(it.rect) + ", \"id\": " + std::to_string(it.id) +
+                  ", \"text\": " + JsonString(it.text) + ", \"state\": " + std::to_string(it.state);
+  s += std::string(", \"ownerDraw\": ") + Bool(it.ownerDraw) + ", \"separator\": " + Bool(it.separator) +
+       ", \"popup\": " + Bool(it.popup) + ", \"highlighted\": " + Bool(it.highlighted) +
+       ", \"checked\": " + Bool(it.state & MF_CHECKED) + ", \"grayed\": " + Bool(it.state & MF_GRAYED) +
+       ", \"disabled\": " + Bool(it.state & MF_DISABLED) + "}";
+  return s;
+}
+
+std::string Items(const std::vector<PopupItemInfo>& items, const char* indent) {
+  if (items.empty()) return "[]";
+  std::string s = "[\n";
+  for (size_t i = 0; i < items.size(); ++i)
+    s += std::string(indent) + "  " + Item(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
+  return s + indent + "]";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view cp1252) {
+  const std::string utf8 = Cp1252ToUtf8(cp1252);
+  std::string s = "\"";
+  for (char c : utf8) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': s += "\\\""; break;
+      case '\\': s += "\\\\"; break;
+      case '\n': s += "\\n"; break;
+      case '\r': s += "\\r"; break;
+      case '\t': s += "\\t"; break;
+      default:
+        if (u < 0x20 || u == 0x7F) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", u);
+          s += buf;
+        } else {
+          s += c;
+        }
+    }
+  }
+  return s + "\"";
+}
+
+std::string ScreenDumpJson() {
+  std::string s = "{\n  \"screen\": {\"width\": " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
+                  ", \"height\": " + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + "},\n";
+  s += "  \"clock\": " + std::to_string(PumpClock()) + ",\n  \"windows\": [";
+  const std::vector<WindowInfo> windows = VisibleWindows();
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const WindowInfo& w = windows[i];
+    s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
+         ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
+         ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
+         ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") + "}";
+  }
+  s += windows.empty() ? "],\n" : "\n  ],\n";
+  s += "  \"popups\": [";
+  const std::vector<PopupInfo> popups = OpenPopups();
+  for (size_t i = 0; i < popups.size(); ++i) {
+    const PopupInfo& p = popups[i];
+    s += std::string(i ? ",\n" : "\n") + "    {\"menu\": " + std::to_string(p.menu) +
+         ", \"window\": " + std::to_string(p.window) + ", \"rect\": " + Rect(p.rect) +
+         ",\n     \"items\": " + Items(p.items, "     ") + "}";
+  }
+  s += popups.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return s;
+}
+
+bool WriteScreenDump(const std::string& path) {
+  const std::string json = ScreenDumpJson();
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool written = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+  if (std::fclose(f) != 0 || !written) {
+    std::remove(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pv

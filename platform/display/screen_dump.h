@@ -1,0 +1,26 @@
+// The headless dump: the window manager's visible state as JSON, for tests
+// and for people reading a scripted run.
+//
+// {"screen": {"width", "height"}, "clock": ms,
+//  "windows": [{"hwnd", "class", "title", "rect", "active", "menuBar": [item]}],
+//  "popups":  [{"menu", "window", "rect", "items": [item]}]}
+// item: {"rect", "id", "text", "state", "ownerDraw", "separator", "popup",
+//        "highlighted", "checked", "grayed", "disabled"}
+// rect: {"left", "top", "right", "bottom"} in screen pixels. Handles and ids
+// are unsigned 32-bit numbers. Texts are converted from Windows-1252 to
+// UTF-8 and escaped, so any caption gives valid JSON.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pv {
+
+// A JSON string literal (quotes included) of a Windows-1252 text.
+std::string JsonString(std::string_view cp1252);
+
+std::string ScreenDumpJson();
+// False when the file cannot be written (nothing is left behind then).
+bool WriteScreenDump(const std::string& path);
+
+}  // namespace pv

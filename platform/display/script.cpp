@@ -1,0 +1,330 @@
+#include "platform/display/script.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "platform/display/cp1252.h"
+#include "platform/user.h"
+
+namespace pv {
+namespace {
+
+constexpr UINT kVkPageUp = 0x21, kVkPageDown = 0x22, kVkInsert = 0x2D, kVkDelete = 0x2E;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    size_t j = i;
+    while (j < s.size() && !IsSpace(s[j])) ++j;
+    if (j > i) out.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string Quoted(std::string_view s) {
+  // Keeps error messages on one line whatever the script holds.
+  std::string out = "'";
+  for (char c : s) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return out + "'";
+}
+
+bool ParseInt(std::string_view word, long long lo, long long hi, long long* out, std::string* error) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == word.data() + word.size() &&
+                                                (v < lo || v > hi))) {
+    *error = Quoted(word) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+    return false;
+  }
+  if (ec != std::errc() || end != word.data() + word.size()) {
+    *error = Quoted(word) + " is not a whole number";
+    return false;
+  }
+  *out = v;
+  return true;
+}
+
+struct NamedKey {
+  const char* name;
+  UINT vk;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"Alt", VK_MENU},       {"Ctrl", VK_CONTROL},   {"Control", VK_CONTROL}, {"Shift", VK_SHIFT},
+    {"Up", VK_UP},          {"Down", VK_DOWN},      {"Left", VK_LEFT},       {"Right", VK_RIGHT},
+    {"Return", VK_RETURN},  {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},   {"Esc", VK_ESCAPE},
+    {"Tab", VK_TAB},        {"Space", VK_SPACE},    {"Backspace", VK_BACK},  {"Home", VK_HOME},
+    {"End", VK_END},        {"PageUp", kVkPageUp},  {"PageDown", kVkPageDown},
+    {"Insert", kVkInsert},  {"Delete", kVkDelete},
+};
+
+bool KeyOfName(std::string_view name, UINT* vk) {
+  if (name.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(name[0]);
+    if (std::isalpha(c)) return *vk = UINT(std::toupper(c)), true;
+    if (std::isdigit(c)) return *vk = UINT(c), true;
+    return false;
+  }
+  for (const NamedKey& k : kNamedKeys)
+    if (EqualNoCase(name, k.name)) return *vk = k.vk, true;
+  if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    if (ec == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 12 && name[1] != '0')
+      return *vk = VK_F1 + UINT(n - 1), true;
+  }
+  return false;
+}
+
+InputEvent KeyEvent(InputEvent::Type type, UINT vk, bool alt, bool ctrl, bool shift) {
+  InputEvent ev;
+  ev.type = type;
+  ev.vk = vk;
+  ev.alt = alt, ev.ctrl = ctrl, ev.shift = shift;
+  return ev;
+}
+
+InputEvent MouseEvent(InputEvent::Type type, POINT at, int button) {
+  InputEvent ev;
+  ev.type = type;
+  ev.x = at.x, ev.y = at.y;
+  ev.button = button;
+  return ev;
+}
+
+// Parses "X Y" into the command's position.
+bool ParsePoint(const std::vector<std::string_view>& w, ScriptCommand* out, std::string* error) {
+  if (w.size() != 3) {
+    *error = std::string(w[0]) + " needs X Y";
+    return false;
+  }
+  long long x, y;
+  if (!ParseInt(w[1], -kScriptMaxCoordinate, kScriptMaxCoordinate, &x, error) ||
+      !ParseInt(w[2], -kScriptMaxCoordinate, kScriptMaxCoordinate, &y, error))
+    return false;
+  out->x = int(x), out->y = int(y);
+  return true;
+}
+
+bool NoArguments(const std::vector<std::string_view>& w, std::string* error) {
+  if (w.size() == 1) return true;
+  *error = std::string(w[0]) + " takes no arguments";
+  return false;
+}
+
+}  // namespace
+
+bool ParseKeyChord(std::string_view name, KeyChord* out) {
+  KeyChord chord;
+  while (true) {
+    const size_t plus = name.find('+');
+    if (plus == std::string_view::npos) break;
+    const std::string_view mod = name.substr(0, plus);
+    bool* flag = EqualNoCase(mod, "Alt")                                  ? &chord.alt
+                 : EqualNoCase(mod, "Ctrl") || EqualNoCase(mod, "Control") ? &chord.ctrl
+                 : EqualNoCase(mod, "Shift")                               ? &chord.shift
+                                                                           : nullptr;
+    if (!flag || *flag) return false;
+    *flag = true;
+    name.remove_prefix(plus + 1);
+  }
+  if (name.empty() || !KeyOfName(name, &chord.vk)) return false;
+  *out = chord;
+  return true;
+}
+
+bool CheckOutputName(std::string_view name, std::string_view extension, std::string* error) {
+  if (name.empty()) return *error = "needs a file name", false;
+  if (name.front() == '/') return *error = Quoted(name) + " is an absolute path", false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\')
+      return *error = Quoted(name) + " holds a character not allowed in an output name", false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t slash = name.find('/', start);
+    if (slash == std::string_view::npos) slash = name.size();
+    const std::string_view part = name.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..")
+      return *error = Quoted(name) + " must stay inside the output folder", false;
+    start = slash + 1;
+  }
+  if (name.size() <= extension.size() ||
+      !EqualNoCase(name.substr(name.size() - extension.size()), extension))
+    return *error = Quoted(name) + " must end in " + std::string(extension), false;
+  return true;
+}
+
+bool ParseScriptLine(std::string_view line, int lineNumber, ScriptCommand* out, bool* isCommand,
+                     std::string* error) {
+  *isCommand = false;
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return true;
+  const std::vector<std::string_view> w = Words(line);
+  const std::string_view name = w[0];
+  ScriptCommand cmd;
+  cmd.line = lineNumber;
+  std::string why;
+  bool ok = true;
+  using K = ScriptCommand::Kind;
+  if (name == "move" || name == "click" || name == "rclick" || name == "dblclick") {
+    cmd.kind = name == "move" ? K::Move : name == "dblclick" ? K::DoubleClick : K::Click;
+    cmd.button = name == "rclick" ? 1 : 0;
+    ok = ParsePoint(w, &cmd, &why);
+  } else if (name == "down" || name == "up" || name == "rdown" || name == "rup") {
+    cmd.kind = name == "down" || name == "rdown" ? K::Down : K::Up;
+    cmd.button = name[0] == 'r' ? 1 : 0;
+    ok = NoArguments(w, &why);
+  } else if (name == "key") {
+    cmd.kind = K::Key;
+    if (w.size() != 2) {
+      ok = false, why = "key needs one key name, such as Alt+F or Down";
+    } else if (!ParseKeyChord(w[1], &cmd.key)) {
+      ok = false, why = "unknown key " + Quoted(w[1]);
+    }
+  } else if (name == "type") {
+    cmd.kind = K::Type;
+    const std::string_view text = Trim(line.substr(name.size()));
+    if (text.empty()) {
+      ok = false, why = "type needs text";
+    } else if (!Utf8ToCp1252(text, &cmd.text)) {
+      ok = false, why = "type: the text is not UTF-8 that Windows-1252 can show";
+    } else {
+      for (char c : cmd.text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ok = false;
+      if (!ok) why = "type: the text holds a control character";
+    }
+  } else if (name == "wait") {
+    cmd.kind = K::Wait;
+    long long ms = 0;
+    if (w.size() != 2) {
+      ok = false, why = "wait needs MS";
+    } else if ((ok = ParseInt(w[1], 0, kScriptMaxWaitMs, &ms, &why))) {
+      cmd.ms = uint32_t(ms);
+    }
+  } else if (name == "shot" || name == "dump") {
+    cmd.kind = name == "shot" ? K::Shot : K::Dump;
+    if (w.size() != 2) {
+      ok = false, why = std::string(name) + (name == "shot" ? " needs NAME.png" : " needs NAME.json");
+    } else if ((ok = CheckOutputName(w[1], name == "shot" ? ".png" : ".json", &why))) {
+      cmd.text = std::string(w[1]);
+    } else {
+      why = std::string(name) + ": " + why;
+    }
+  } else {
+    ok = false, why = "unknown command " + Quoted(name);
+  }
+  if (!ok) {
+    *error = "line " + std::to_string(lineNumber) + ": " + why;
+    return false;
+  }
+  *out = std::move(cmd);
+  *isCommand = true;
+  return true;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript result;
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    ++number;
+    ScriptCommand cmd;
+    bool isCommand = false;
+    std::string error;
+    if (!ParseScriptLine(text.substr(start, end - start), number, &cmd, &isCommand, &error))
+      result.errors.push_back(std::move(error));
+    else if (isCommand)
+      result.commands.push_back(std::move(cmd));
+    start = end + 1;
+  }
+  return result;
+}
+
+std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor) {
+  using T = InputEvent::Type;
+  using K = ScriptCommand::Kind;
+  std::vector<InputEvent> ev;
+  switch (cmd.kind) {
+    case K::Move:
+    case K::Click:
+    case K::DoubleClick:
+      *cursor = POINT{cmd.x, cmd.y};
+      ev.push_back(MouseEvent(T::MouseMove, *cursor, 0));
+      if (cmd.kind == K::Move) break;
+      ev.push_back(MouseEvent(T::MouseDown, *cursor, cmd.button));
+      ev.push_back(MouseEvent(T::MouseUp, *cursor, cmd.button));
+      if (cmd.kind == K::DoubleClick) {
+        // The second press of a double click arrives as its own event.
+        ev.push_back(MouseEvent(T::MouseDoubleClick, *cursor, cmd.button));
+        ev.push_back(MouseEvent(T::MouseUp, *cursor, cmd.button));
+      }
+      break;
+    case K::Down:
+      ev.push_back(MouseEvent(T::MouseDown, *cursor, cmd.button));
+      break;
+    case K::Up:
+      ev.push_back(MouseEvent(T::MouseUp, *cursor, cmd.button));
+      break;
+    case K::Key: {
+      // Modifiers go down first and come up last; each event carries the
+      // modifiers held once it has happened.
+      const KeyChord& k = cmd.key;
+      bool ctrl = false, alt = false, shift = false;
+      if (k.ctrl) ctrl = true, ev.push_back(KeyEvent(T::KeyDown, VK_CONTROL, alt, ctrl, shift));
+      if (k.shift) shift = true, ev.push_back(KeyEvent(T::KeyDown, VK_SHIFT, alt, ctrl, shift));
+      if (k.alt) alt = true, ev.push_back(KeyEvent(T::KeyDown, VK_MENU, alt, ctrl, shift));
+      const bool isAlt = k.vk == VK_MENU, isCtrl = k.vk == VK_CONTROL, isShift = k.vk == VK_SHIFT;
+      ev.push_back(KeyEvent(T::KeyDown, k.vk, alt || isAlt, ctrl || isCtrl, shift || isShift));
+      ev.push_back(KeyEvent(T::KeyUp, k.vk, alt, ctrl, shift));
+      if (k.alt) alt = false, ev.push_back(KeyEvent(T::KeyUp, VK_MENU, alt, ctrl, shift));
+      if (k.shift) shift = false, ev.push_back(KeyEvent(T::KeyUp, VK_SHIFT, alt, ctrl, shift));
+      if (k.ctrl) ctrl = false, ev.push_back(KeyEvent(T::KeyUp, VK_CONTROL, alt, ctrl, shift));
+      break;
+    }
+    case K::Type:
+      // A letter, digit or space is its key (TranslateMessage makes the
+      // character, as it does for a person's keys); any other character has
+      // no key of its own and comes as a Char event.
+      for (char c : cmd.text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const UINT vk = std::isalnum(u) ? UINT(std::toupper(u)) : u == ' ' ? VK_SPACE : 0;
+        if (vk) {
+          const bool shift = std::isupper(u) != 0;
+          ev.push_back(KeyEvent(T::KeyDown, vk, false, false, shift));
+          ev.push_back(KeyEvent(T::KeyUp, vk, false, false, shift));
+        } else {
+          InputEvent ch = KeyEvent(T::Char, 0, false, false, false);
+          ch.ch = u;
+          ev.push_back(ch);
+        }
+      }
+      break;
+    case K::Wait:
+    case K::Shot:
+    case K::Dump:
+      break;
+  }
+  return ev;
+}
+
+}  // namespace pv

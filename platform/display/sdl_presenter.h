@@ -1,0 +1,68 @@
+// The SDL2 backend: one real window showing the screen surface, with mouse
+// and keyboard going into the pump's queue, on the real-time clock.
+//
+// The picture is scaled by a whole number: PICTAVO_SCALE when set, else the
+// largest that fits the window's drawable area (at least 1), so that a dense
+// display shows the classic pixels crisp. Pointer positions are mapped back
+// through the same scale and offset.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/display/presenter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace pv {
+
+struct SdlOptions {
+  std::string title = "Pictavo";
+  // 0: PICTAVO_SCALE, else the display's density and then the window size.
+  int scale = 0;
+  // When set, F12 is kept from the program and writes what the window shows
+  // (shot-N.png, at the window's own pixels) and the dump (shot-N.json) here.
+  std::string shotDir;
+};
+
+class SdlPresenter : public Presenter {
+ public:
+  // nullptr with *error set when SDL or the window cannot be started.
+  static std::unique_ptr<SdlPresenter> Open(const SdlOptions& options, std::string* error);
+  ~SdlPresenter() override;
+  SdlPresenter(const SdlPresenter&) = delete;
+  SdlPresenter& operator=(const SdlPresenter&) = delete;
+
+  void Present(const Surface& screen) override;
+  WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
+
+  // The scale the picture is drawn at now.
+  int scale() const { return scale_; }
+  // Writes the window's pixels as they are shown; false on failure.
+  bool WriteWindowShot(const std::string& path);
+
+ private:
+  SdlPresenter() = default;
+  void Render();
+  void Translate(const SDL_Event& e);
+  void MouseEvent(InputEvent::Type type, int windowX, int windowY, int button);
+  void TakeShot();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texW_ = 0, texH_ = 0;
+  int fixedScale_ = 0;  // from the options or PICTAVO_SCALE; 0 follows the window
+  int scale_ = 1;
+  int offsetX_ = 0, offsetY_ = 0;  // of the picture in drawable pixels
+  std::string shotDir_;
+  int shots_ = 0;
+  bool quitSent_ = false;
+  std::deque<InputEvent> queue_;
+};
+
+}  // namespace pv

@@ -1,0 +1,209 @@
+// The specialised blit routines and the table that picks them by
+// (destination format, source format, operation). A routine may still
+// decline a blit (a patterned brush, a row that overlaps its own source, a
+// very wide monochrome row) and leave it to the general routine; every
+// routine paints exactly what the general routine paints.
+#include "platform/gdi/raster_general.h"
+
+namespace pv {
+namespace raster {
+namespace {
+
+enum SourceFormat { kNoSource, kColourSource, kMonoSource, kSourceFormats };
+using FastFn = bool (*)(const BlitSpec&);
+
+// The rows of a blit as pointers to the start of the first row visited
+// and the steps between rows (negative when visiting bottom-up, which the
+// same surface needs when the source lies above the destination). Kept in
+// locals so that stores into pixels never force the description to be read
+// again.
+struct RowCursor {
+  uint8_t* d;
+  const uint8_t* s;
+  ptrdiff_t dStep, sStep;
+  int rows;
+  void Next() {
+    d += dStep;
+    s += sStep;
+  }
+};
+
+inline RowCursor Cursor(const BlitSpec& sp) {
+  const bool up = sp.src == sp.dst && sp.dy < 0;
+  const int y = up ? sp.rect.bottom - 1 : sp.rect.top;
+  RowCursor c;
+  c.d = sp.dst->row(y);
+  c.dStep = up ? -ptrdiff_t(sp.dst->pitch()) : ptrdiff_t(sp.dst->pitch());
+  c.s = sp.src ? sp.src->row(y + sp.dy) : nullptr;
+  c.sStep = !sp.src ? 0 : up ? -ptrdiff_t(sp.src->pitch()) : ptrdiff_t(sp.src->pitch());
+  c.rows = sp.rect.bottom - sp.rect.top;
+  return c;
+}
+
+inline uint32_t* Px(uint8_t* row, int x) { return reinterpret_cast<uint32_t*>(row) + x; }
+inline const uint32_t* Px(const uint8_t* row, int x) { return reinterpret_cast<const uint32_t*>(row) + x; }
+
+inline bool OverlapsOwnRow(const BlitSpec& sp) { return sp.src == sp.dst && sp.dy == 0 && sp.dx != 0; }
+
+// ---- colour destination ---------------------------------------------------
+
+bool CopyColour(const BlitSpec& sp) {
+  const int x0 = sp.rect.left, sx0 = x0 + sp.dx;
+  const size_t n = size_t(sp.rect.right - x0);
+  RowCursor c = Cursor(sp);
+  if (sp.src == sp.dst) {
+    for (; c.rows > 0; --c.rows, c.Next()) std::memmove(Px(c.d, x0), Px(c.s, sx0), n * 4);
+    return true;
+  }
+  for (; c.rows > 0; --c.rows, c.Next()) CopyRow32(Px(c.d, x0), Px(c.s, sx0), n);
+  return true;
+}
+
+template <unsigned R>
+bool SourceOpColour(const BlitSpec& sp) {
+  if (OverlapsOwnRow(sp)) return false;
+  const int x0 = sp.rect.left, sx0 = x0 + sp.dx;
+  const size_t n = size_t(sp.rect.right - x0);
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
+    uint32_t* d = Px(c.d, x0);
+    RopRowColour<R>(d, Px(c.s, sx0), d, n);
+  }
+  return true;
+}
+
+bool FillColour(const BlitSpec& sp, uint32_t v) {
+  const int x0 = sp.rect.left;
+  const size_t n = size_t(sp.rect.right - x0);
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) FillRow32(Px(c.d, x0), n, v);
+  return true;
+}
+bool BlacknessColour(const BlitSpec& sp) { return FillColour(sp, 0); }
+bool WhitenessColour(const BlitSpec& sp) { return FillColour(sp, 0xFFFFFF); }
+bool PatCopyColour(const BlitSpec& sp) {
+  if (!sp.pattern || !sp.pattern->solid) return false;
+  return FillColour(sp, sp.pattern->color & 0xFFFFFF);
+}
+
+template <unsigned R>
+bool DestOpColour(const BlitSpec& sp, uint32_t v) {
+  const int x0 = sp.rect.left;
+  const size_t n = size_t(sp.rect.right - x0);
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
+    uint32_t* d = Px(c.d, x0);
+    for (size_t i = 0; i < n; ++i) d[i] = RopEval<R>(v, v, d[i]) & 0xFFFFFFu;
+  }
+  return true;
+}
+bool DstInvertColour(const BlitSpec& sp) { return DestOpColour<0x55>(sp, 0); }
+bool PatInvertColour(const BlitSpec& sp) {
+  if (!sp.pattern || !sp.pattern->solid) return false;
+  return DestOpColour<0x5A>(sp, sp.pattern->color);
+}
+
+template <class Op>
+bool MonoSourceColour(const BlitSpec& sp) {
+  const int x0 = sp.rect.left, n = sp.rect.right - x0;
+  const int64_t sx0 = int64_t(x0) + sp.dx;
+  const uint32_t fore = sp.monoFore, back = sp.monoBack;
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next())
+    ExpandBits<Op>(Px(c.d, x0), c.s, sx0, n, fore, back);
+  return true;
+}
+
+// ---- monochrome destination -----------------------------------------------
+
+bool CopyMono(const BlitSpec& sp) {
+  const int x0 = sp.rect.left, x1 = sp.rect.right;
+  if (sp.src == sp.dst && sp.dy == 0) return false;
+  const bool aligned = ((x0 + sp.dx) & 7) == (x0 & 7);
+  if (!aligned && x1 - x0 > kChunk) return false;
+  Scratch& sc = ThreadScratch();
+  const int64_t sx0 = int64_t(x0) + sp.dx;
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
+    if (aligned) {
+      CopyMonoRow(c.d, x0, x1, c.s + (sx0 >> 3));
+    } else {
+      FetchBits(c.s, sx0, x1 - x0, sc.srcBits, x0 & 7);
+      CopyMonoRow(c.d, x0, x1, sc.srcBits);
+    }
+  }
+  return true;
+}
+
+bool ColourToMonoCopy(const BlitSpec& sp) {
+  const int x0 = sp.rect.left, x1 = sp.rect.right;
+  if (x1 - x0 > kChunk) return false;
+  Scratch& sc = ThreadScratch();
+  for (int y = sp.rect.top; y < sp.rect.bottom; ++y) {
+    PackEqual(sp.src->row32(y + sp.dy) + x0 + sp.dx, x1 - x0, sp.srcBack, sc.srcBits, x0 & 7);
+    CopyMonoRow(sp.dst->row(y), x0, x1, sc.srcBits);
+  }
+  return true;
+}
+
+bool FillMono(const BlitSpec& sp, uint8_t v) {
+  for (int y = sp.rect.top; y < sp.rect.bottom; ++y)
+    FillMonoRow(sp.dst->row(y), sp.rect.left, sp.rect.right, v);
+  return true;
+}
+bool BlacknessMono(const BlitSpec& sp) { return FillMono(sp, 0x00); }
+bool WhitenessMono(const BlitSpec& sp) { return FillMono(sp, 0xFF); }
+bool PatCopyMono(const BlitSpec& sp) {
+  if (!sp.pattern || !sp.pattern->solid) return false;
+  return FillMono(sp, uint8_t(sp.pattern->color));
+}
+bool DstInvertMono(const BlitSpec& sp) {
+  for (int y = sp.rect.top; y < sp.rect.bottom; ++y)
+    ApplyMonoRow(sp.dst->row(y), sp.rect.left, sp.rect.right, nullptr, nullptr, &RopRowMono<0x55>);
+  return true;
+}
+
+// ---- the table --------------------------------------------------------------
+
+struct FastTable {
+  FastFn fn[2][kSourceFormats][256] = {};  // [destination is mono][source format][operation]
+};
+
+constexpr FastTable MakeFastTable() {
+  FastTable t{};
+  auto& colour = t.fn[0];
+  colour[kColourSource][0xCC] = &CopyColour;
+  colour[kColourSource][0x88] = &SourceOpColour<0x88>;  // SRCAND
+  colour[kColourSource][0xEE] = &SourceOpColour<0xEE>;  // SRCPAINT
+  colour[kColourSource][0x66] = &SourceOpColour<0x66>;  // SRCINVERT
+  colour[kColourSource][0x33] = &SourceOpColour<0x33>;  // NOTSRCCOPY
+  colour[kColourSource][0x44] = &SourceOpColour<0x44>;  // SRCERASE
+  colour[kMonoSource][0xCC] = &MonoSourceColour<OpCopy>;
+  colour[kMonoSource][0x88] = &MonoSourceColour<OpAnd>;
+  colour[kMonoSource][0xEE] = &MonoSourceColour<OpOr>;
+  colour[kMonoSource][0x66] = &MonoSourceColour<OpXor>;
+  colour[kNoSource][0x00] = &BlacknessColour;
+  colour[kNoSource][0xFF] = &WhitenessColour;
+  colour[kNoSource][0xF0] = &PatCopyColour;
+  colour[kNoSource][0x55] = &DstInvertColour;
+  colour[kNoSource][0x5A] = &PatInvertColour;
+  auto& mono = t.fn[1];
+  mono[kMonoSource][0xCC] = &CopyMono;
+  mono[kColourSource][0xCC] = &ColourToMonoCopy;
+  mono[kNoSource][0x00] = &BlacknessMono;
+  mono[kNoSource][0xFF] = &WhitenessMono;
+  mono[kNoSource][0xF0] = &PatCopyMono;
+  mono[kNoSource][0x55] = &DstInvertMono;
+  return t;
+}
+constexpr FastTable kFast = MakeFastTable();
+
+}  // namespace
+}  // namespace raster
+
+bool BlitFast(const BlitSpec& sp) {
+  using namespace raster;
+  const uint8_t rop = EffectiveRop(sp);
+  const int format = !sp.src || !RopUsesSource(rop) ? kNoSource
+                     : sp.src->mono()                    ? kMonoSource
+                                                         : kColourSource;
+  const FastFn f = kFast.fn[sp.dst->mono() ? 1 : 0][format][rop];
+  return f && f(sp);
+}
+
+}  // namespace pv

@@ -1,0 +1,151 @@
+// DefWindowProcA: the default behaviour programs rely on — painting and
+// hit-testing the non-client area, erasing the background, the close box,
+// the caption, entering the menu bar with the mouse, Alt, F10 or Alt+letter,
+// closing, activation and focus, and the window text.
+//
+// Rule: the keyboard and mouse entries into menus go through WM_SYSCOMMAND
+// (SC_KEYMENU, SC_MOUSEMENU) as on the platform, so a program that watches
+// or filters WM_SYSCOMMAND sees them.
+#include <cstring>
+
+#include "platform/message_params.h"
+#include "platform/user/menu_internal.h"
+#include "platform/user/window_ops.h"
+
+namespace pv {
+
+int CopyTextOut(const std::string& text, LPSTR out, int count);
+
+namespace {
+
+constexpr UINT kVkF4 = 0x73;
+constexpr LPARAM kAltContext = LPARAM(1) << 29;
+constexpr LPARAM kRepeatBit = LPARAM(1) << 30;
+
+// The key (VK_MENU or VK_F10) pressed alone so far; its release enters the
+// menu bar.
+UINT g_menuKeyArmed = 0;
+
+POINT PointFromParam(LPARAM lParam) {
+  return {LONG(int16_t(LOWORD(DWORD(lParam)))), LONG(int16_t(HIWORD(DWORD(lParam))))};
+}
+
+LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (wParam & 0xFFF0) {
+    case SC_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); return 0;
+    case SC_KEYMENU: {
+      const HWND top = TopLevelOf(hwnd);
+      if (GetMenu(top)) TrackMenuBarKeyboard(top, UINT(lParam) & 0xFF);
+      return 0;
+    }
+    case SC_MOUSEMENU: TrackMenuBarMouse(hwnd, PointFromParam(lParam)); return 0;
+    case SC_MOVE: TrackCaptionDrag(hwnd, PointFromParam(lParam)); return 0;
+    default: return 0;
+  }
+}
+
+LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
+  switch (LRESULT(hit)) {
+    case HTMENU: SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam); return 0;
+    case HTCLOSE: TrackCloseBox(hwnd); return 0;
+    case HTCAPTION: {
+      const HWND top = TopLevelOf(hwnd);
+      WindowObj* t = LookupWindow(top);
+      if (t && !IsNoActivate(*t) && GetActiveWindow() != top) SetActiveWindow(top);
+      SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      return 0;
+    }
+    default: return 0;
+  }
+}
+
+LRESULT OnSetText(HWND hwnd, LPARAM lParam) {
+  const char* text = "";
+  if (lParam != 0) {
+    text = static_cast<const char*>(PointerFromParam(lParam, 1));
+    if (!text) return FALSE;
+  }
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return FALSE;
+  w->title = text;
+  InvalidateFrame(hwnd);
+  if (IsShowing(hwnd)) PaintFrameNow(hwnd);
+  return TRUE;
+}
+
+LRESULT OnGetText(HWND hwnd, WPARAM count, LPARAM lParam) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w || count == 0 || count > 0x7FFFFFFF) return 0;
+  auto* out = static_cast<char*>(PointerFromParam(lParam, count));
+  if (!out) return 0;
+  return CopyTextOut(w->title, out, int(count));
+}
+
+}  // namespace
+}  // namespace pv
+
+using namespace pv;
+
+LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_NCCREATE: return TRUE;
+    case WM_NCHITTEST: return NcHitTest(hwnd, PointFromParam(lParam));
+    case WM_NCPAINT: PaintNonClient(hwnd); return 0;
+    case WM_NCACTIVATE:
+      w->ncActive = wParam != 0;
+      InvalidateFrame(hwnd);
+      if (IsShowing(hwnd)) PaintFrameNow(hwnd);
+      return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !w->parent) SetFocus(hwnd);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      if (w->parent) {
+        const LRESULT r = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (r) return r;
+      }
+      return MA_ACTIVATE;
+    case WM_ERASEBKGND: {
+      RECT rc;
+      if (!GetClientRect(hwnd, &rc)) return 0;
+      FillRect(HDC(wParam), &rc, HBRUSH(COLOR_BTNFACE + 1));
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_GETTEXT: return OnGetText(hwnd, wParam, lParam);
+    case WM_GETTEXTLENGTH: return LRESULT(std::min<size_t>(w->title.size(), 0x7FFFFFFF));
+    case WM_SETTEXT: return OnSetText(hwnd, lParam);
+    case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wParam, lParam);
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_KEYDOWN: g_menuKeyArmed = 0; return 0;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_MENU || wParam == VK_F10) {
+        if (!(lParam & kRepeatBit)) g_menuKeyArmed = UINT(wParam);
+      } else {
+        g_menuKeyArmed = 0;
+        if (wParam == kVkF4 && (lParam & kAltContext))
+          SendMessageA(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
+    case WM_SYSKEYUP:
+    case WM_KEYUP:
+      if ((wParam == VK_MENU || wParam == VK_F10) && g_menuKeyArmed == wParam) {
+        g_menuKeyArmed = 0;
+        SendMessageA(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      g_menuKeyArmed = 0;
+      if (lParam & kAltContext) SendMessageA(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+      return 0;
+    case WM_SETCURSOR: return FALSE;
+    default: return 0;
+  }
+}

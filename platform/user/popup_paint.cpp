@@ -1,0 +1,112 @@
+// Painting a popup menu in the classic look: the raised frame, text items
+// (check mark, label with its mnemonic, shortcut column, submenu arrow,
+// embossed grey text), separators, and owner-drawn items through
+// WM_DRAWITEM, whose submenu arrow the window manager still draws.
+#include <algorithm>
+
+#include "platform/message_params.h"
+#include "platform/user/menu_draw.h"
+#include "platform/user/menu_object.h"
+#include "platform/user/popup_layout.h"
+
+namespace pv {
+namespace {
+
+bool Visible(const PopupLayout& l, const RECT& r) {
+  return r.left < l.size.cx && r.top < l.size.cy && r.right > r.left && r.bottom > r.top;
+}
+
+void PaintSeparator(HDC hdc, const RECT& r) {
+  RECT line{r.left, r.top + (r.bottom - r.top - 2) / 2, r.right, 0};
+  line.bottom = line.top + 2;
+  DrawEdge(hdc, &line, EDGE_ETCHED, BF_TOP);
+}
+
+void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i,
+                   const MenuItem& it, bool selected) {
+  const RECT& r = l.items[i];
+  FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
+  if (!it.IsText()) return;  // bitmap items show an empty cell
+  const bool grey = !it.IsEnabled();
+  const int fg = grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+  if (it.flags & MF_CHECKED)
+    DrawCheckGlyph(hdc, {r.left, r.top, r.left + kCheckColumn, r.bottom}, fg);
+  const ItemText t = SplitItemText(it.text);
+  const int y = r.top + (r.bottom - r.top - font.height()) / 2;
+  const int x = r.left + kCheckColumn;
+  const ItemText shortcut{t.shortcut, -1, {}};
+  if (grey && !selected) {
+    DrawGreyLabel(hdc, x, y, font.ascent(), t);
+    DrawGreyLabel(hdc, l.shortcutX[i], y, font.ascent(), shortcut);
+  } else {
+    DrawLabel(hdc, x, y, font.ascent(), t, fg);
+    DrawLabel(hdc, l.shortcutX[i], y, font.ascent(), shortcut, fg);
+  }
+  if (it.IsPopup()) DrawArrowGlyph(hdc, {r.right - kArrowColumn, r.top, r.right, r.bottom}, fg);
+}
+
+void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i, bool selected,
+               HWND owner, UINT action) {
+  MenuObj* m = LookupMenu(l.menu);
+  if (!m || i >= m->items.size() || i >= l.items.size() || !Visible(l, l.items[i])) return;
+  const MenuItem it = m->items[i];  // a copy: WM_DRAWITEM may change the menu
+  const RECT& r = l.items[i];
+  if (it.IsSeparator()) {
+    if (action != ODA_DRAWENTIRE) FillSys(hdc, r, COLOR_MENU);
+    PaintSeparator(hdc, r);
+  } else if (it.IsOwnerDraw()) {
+    SendDrawItem(owner, l.menu, int(i), hdc, r, selected, action);
+    if (it.IsPopup()) {
+      const int fg = !it.IsEnabled() ? COLOR_GRAYTEXT
+                     : selected      ? COLOR_HIGHLIGHTTEXT
+                                     : COLOR_MENUTEXT;
+      DrawArrowGlyph(hdc, {r.right - kArrowColumn, r.top, r.right, r.bottom}, fg);
+    }
+  } else {
+    PaintTextItem(hdc, font, l, i, it, selected);
+  }
+}
+
+}  // namespace
+
+void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bool selected,
+                  UINT action) {
+  MenuObj* m = LookupMenu(menu);
+  if (!m || index < 0 || size_t(index) >= m->items.size()) return;
+  const MenuItem& it = m->items[size_t(index)];
+  UINT state = selected ? ODS_SELECTED : 0;
+  if (it.flags & MF_GRAYED) state |= ODS_GRAYED;
+  if (it.flags & MF_DISABLED) state |= ODS_DISABLED;
+  if (it.flags & MF_CHECKED) state |= ODS_CHECKED;
+  DRAWITEMSTRUCT dis{ODT_MENU, 0, it.id, action, state, menu, hdc, rc, it.data};
+
+  SetTextColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+  SetBkColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
+  // The owner paints inside its item only; the frame and the other items
+  // stay the window manager's.
+  ClipScope clip(hdc, rc);
+  LentPointer lent(&dis, sizeof dis);
+  SendMessageA(owner, WM_DRAWITEM, 0, lent.token());
+}
+
+void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
+  RECT all{0, 0, l.size.cx, l.size.cy};
+  FillSys(hdc, all, COLOR_MENU);
+  DrawEdge(hdc, &all, EDGE_RAISED, BF_RECT);
+  for (int x : l.columnLines) {
+    RECT line{x, kPopupFrame, x + 2, l.size.cy - kPopupFrame};
+    DrawEdge(hdc, &line, EDGE_ETCHED, BF_LEFT);
+  }
+  MenuFontScope font(hdc);
+  for (size_t i = 0; i < l.items.size(); ++i)
+    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE);
+}
+
+void PaintPopupItem(HDC hdc, const PopupLayout& l, int index, bool selected, HWND owner,
+                    UINT action) {
+  if (index < 0) return;
+  MenuFontScope font(hdc);
+  PaintItem(hdc, font, l, size_t(index), selected, owner, action);
+}
+
+}  // namespace pv

@@ -1,0 +1,95 @@
+// Operations the window manager's own files share: tree walks, z-order,
+// activation, invalidation and the non-client layout.
+//
+// Rule: a WindowObj pointer is only good until the next message is sent;
+// after any SendMessageA (or anything that may send one) look the handle up
+// again.
+#pragma once
+
+#include <vector>
+
+#include "platform/user/window_internal.h"
+
+namespace pv {
+
+// ---- tree ------------------------------------------------------------------
+// True when hwnd is ancestor itself or one of its descendants.
+bool IsSelfOrDescendant(HWND hwnd, HWND ancestor);
+// Visible, with every ancestor visible.
+bool IsShowing(HWND hwnd);
+// A window that clicks and ShowWindow never activate: menu popups
+// ("#32768"), WS_EX_NOACTIVATE and tool-window popups.
+bool IsNoActivate(const WindowObj& w);
+// Offset of a window's own rectangle within its top-level window's surface.
+POINT OffsetInTopLevel(HWND hwnd);
+// The part of the top-level surface a window may paint: its rectangle (or
+// client rectangle) cut by every ancestor's client rectangle, in surface
+// coordinates.
+RECT VisibleRectInTopLevel(HWND hwnd, bool client);
+// The window's client rectangle in its own window coordinates.
+RECT ClientRectInWindow(const WindowObj& w);
+
+// WM_MOVE / WM_SIZE parameters of a window as it is now.
+LPARAM ClientOriginParam(HWND hwnd);
+LPARAM ClientSizeParam(HWND hwnd);
+// A window rectangle from caller-given numbers: coordinates clamped to a
+// range where sums cannot overflow, sizes to 0..65536.
+RECT MakeWindowRect(int x, int y, int width, int height);
+
+// ---- z-order of top-level windows -----------------------------------------
+void AddToZOrder(HWND hwnd);
+void RemoveFromZOrder(HWND hwnd);
+// Raises the window to the top of its band (topmost windows stay above the
+// rest), then its visible owned windows above it.
+void BringToTop(HWND hwnd);
+
+// ---- activation, focus and capture ------------------------------------------
+// Activates the topmost showing activatable window other than except (0 when
+// none is left).
+void ActivateNextWindow(HWND except);
+HWND ActivateWindow(HWND hwnd, WPARAM how);
+// Called while a window is hidden or destroyed: focus and capture inside it
+// are given up, and activation moves on if it was active.
+void ReleaseWindowState(HWND hwnd);
+
+// ---- painting --------------------------------------------------------------
+// Adds rect (client coordinates; nullptr = the whole client area) to the
+// window's update area; children without WS_CLIPCHILDREN on the parent get
+// the part over them too, since the parent's painting covers them.
+void InvalidateClient(HWND hwnd, const RECT* rect, bool erase);
+void InvalidateFrame(HWND hwnd);
+// Marks everything of the window and its descendants for repainting.
+void InvalidateAll(HWND hwnd);
+// Sends WM_NCPAINT now if the frame is pending.
+void PaintFrameNow(HWND hwnd);
+// Gives the backing surface of a top-level window the window's size.
+void ResizeBacking(HWND hwnd);
+// DCs that draw into the window (or its descendants) stop drawing; used
+// before the window's surface goes away.
+void DetachWindowDCs(HWND hwnd);
+
+// ---- non-client area ---------------------------------------------------------
+// The parts of a window's non-client area in window coordinates. Hit-testing
+// and painting both use it, so they always agree.
+struct NcLayout {
+  int frame = 0;          // width of the frame on every side
+  bool thickFrame = false;
+  bool clientEdge = false;
+  bool hasCaption = false;
+  RECT caption{0, 0, 0, 0};
+  bool hasClose = false;
+  RECT closeBox{0, 0, 0, 0};
+  bool hasMenu = false;
+  RECT menuBar{0, 0, 0, 0};
+  RECT client{0, 0, 0, 0};
+};
+NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w);
+LRESULT NcHitTest(HWND hwnd, POINT screenPt);
+void PaintNonClient(HWND hwnd);
+// The same with the close box drawn pressed or not.
+void PaintNonClientPressed(HWND hwnd, bool pressed);
+// Modal tracking of a press on the close box / a caption drag.
+void TrackCloseBox(HWND hwnd);
+void TrackCaptionDrag(HWND hwnd, POINT screenPt);
+
+}  // namespace pv

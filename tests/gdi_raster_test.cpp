@@ -1,0 +1,271 @@
+// The raster operations against their truth tables: the general routine
+// against a per-bit reference, every specialised routine against the
+// general one, and BitBlt/PatBlt through real DCs for all 256 operations.
+// Pixels are seeded random; rectangles and source offsets are random too,
+// so monochrome runs start and end at every bit position.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/gdi/raster.h"
+#include "platform/win32.h"
+#include "tests/support/gdi_fixture.h"
+
+namespace {
+
+using pv::BlitPattern;
+using pv::BlitSpec;
+using pv::Surface;
+
+// Colour pixels come from a small palette so that colour-to-mono blits see
+// both matches and mismatches with the background colour.
+constexpr uint32_t kPalette[] = {0x000000, 0xFFFFFF, 0x123456, 0xC0C0C0, 0xA5A55A, 0x0F00F0};
+
+void Randomise(Surface& s, std::mt19937& rng) {
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x)
+      s.Put(x, y, s.mono() ? (rng() & 1 ? 0xFFFFFF : 0) : kPalette[rng() % std::size(kPalette)]);
+}
+
+Surface Make(int w, int h, bool mono, std::mt19937& rng) {
+  Surface s;
+  s.Allocate(w, h, mono ? 1 : 32);
+  Randomise(s, rng);
+  return s;
+}
+
+Surface Copy(const Surface& s) {
+  Surface c;
+  c.Allocate(s.width(), s.height(), s.bpp());
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) c.Put(x, y, s.Get(x, y));
+  return c;
+}
+
+// Pixels differing between two surfaces, as "x,y" for the first few.
+std::string Diff(const Surface& a, const Surface& b) {
+  std::string out;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.Get(x, y) & 0xFFFFFF) != (b.Get(x, y) & 0xFFFFFF) && n++ < 4)
+        out += std::to_string(x) + "," + std::to_string(y) + " ";
+  return out;
+}
+
+int64_t Mod(int64_t a, int64_t m) { return ((a % m) + m) % m; }
+
+// The per-bit reference: every destination pixel in the rectangle becomes
+// the operation's truth table applied bit by bit to the pattern, the source
+// converted to the destination's format, and the old destination.
+Surface Reference(const BlitSpec& sp, const Surface& before) {
+  Surface out = Copy(before);
+  const bool mono = before.mono();
+  for (int y = sp.rect.top; y < sp.rect.bottom; ++y)
+    for (int x = sp.rect.left; x < sp.rect.right; ++x) {
+      uint32_t p = 0, s = 0;
+      if (sp.pattern) {
+        const BlitPattern& bp = *sp.pattern;
+        p = bp.solid ? bp.color
+                     : bp.pixels[Mod(y - bp.origin.y, bp.height) * bp.width + Mod(x - bp.origin.x, bp.width)];
+        if (mono) p = p & 1 ? 0xFFFFFF : 0;
+      }
+      if (sp.src) {
+        const uint32_t v = sp.src->Get(x + sp.dx, y + sp.dy) & 0xFFFFFF;
+        if (sp.src->mono() == mono) s = v;
+        else if (mono) s = v == sp.srcBack ? 0xFFFFFF : 0;
+        else s = v ? sp.monoBack : sp.monoFore;
+      }
+      const uint32_t d = before.Get(x, y) & 0xFFFFFF;
+      uint32_t r = 0;
+      for (int bit = 0; bit < 24; ++bit) {
+        const int idx = int(((p >> bit) & 1) << 2 | ((s >> bit) & 1) << 1 | ((d >> bit) & 1));
+        r |= uint32_t((sp.rop3 >> idx) & 1) << bit;
+      }
+      out.Put(x, y, r);
+    }
+  return out;
+}
+
+enum class Src { None, Colour, Mono };
+enum class Pat { Solid, Bitmap };
+
+struct Case {
+  bool monoDest;
+  Src src;
+  Pat pat;
+};
+
+// A random blit: destination rectangle inside dst, source offset such that
+// the rectangle maps inside src, pattern with a random origin.
+struct RandomBlit {
+  Surface dst, src;
+  BlitPattern pattern;
+  BlitSpec spec;
+
+  RandomBlit(const Case& c, uint8_t rop, std::mt19937& rng) {
+    dst = Make(37 + int(rng() % 40), 9, c.monoDest, rng);
+    const int w = 1 + int(rng() % dst.width()), h = 1 + int(rng() % dst.height());
+    const int x = int(rng() % (dst.width() - w + 1)), y = int(rng() % (dst.height() - h + 1));
+    spec.dst = &dst;
+    spec.rect = RECT{x, y, x + w, y + h};
+    spec.rop3 = rop;
+    if (c.src != Src::None) {
+      src = Make(w + int(rng() % 20), h + int(rng() % 3), c.src == Src::Mono, rng);
+      const int sx = int(rng() % (src.width() - w + 1)), sy = int(rng() % (src.height() - h + 1));
+      spec.src = &src;
+      spec.dx = sx - x;
+      spec.dy = sy - y;
+      spec.srcBack = kPalette[rng() % 3];
+      spec.monoFore = kPalette[2 + rng() % 2];
+      spec.monoBack = kPalette[4 + rng() % 2];
+    }
+    pattern.origin = POINT{int(rng() % 20) - 10, int(rng() % 20) - 10};
+    if (c.pat == Pat::Solid) {
+      pattern.solid = true;
+      pattern.color = c.monoDest ? (rng() & 1 ? 0xFFFFFFFFu : 0u) : kPalette[rng() % std::size(kPalette)];
+    } else {
+      pattern.solid = false;
+      pattern.width = 1 + int(rng() % 8);
+      pattern.height = 1 + int(rng() % 8);
+      for (int i = 0; i < 64; ++i)
+        pattern.pixels[i] = c.monoDest ? (rng() & 1 ? 0xFFFFFFFFu : 0u) : kPalette[rng() % std::size(kPalette)];
+    }
+    spec.pattern = &pattern;
+  }
+};
+
+const Case kCases[] = {
+    {false, Src::None, Pat::Solid},   {false, Src::Colour, Pat::Solid}, {false, Src::Mono, Pat::Bitmap},
+    {false, Src::Colour, Pat::Bitmap}, {true, Src::None, Pat::Bitmap},  {true, Src::Mono, Pat::Solid},
+    {true, Src::Colour, Pat::Bitmap},  {true, Src::Mono, Pat::Bitmap},  {false, Src::Mono, Pat::Solid},
+};
+
+TEST(RasterGeneral, AllOperationsMatchPerBitReference) {
+  std::mt19937 rng(1234);
+  for (const Case& c : kCases)
+    for (int rop = 0; rop < 256; ++rop)
+      for (int round = 0; round < 3; ++round) {
+        RandomBlit b(c, uint8_t(rop), rng);
+        const Surface want = Reference(b.spec, b.dst);
+        pv::BlitGeneral(b.spec);
+        ASSERT_EQ(Diff(b.dst, want), "") << "rop " << rop << " monoDest " << c.monoDest << " src "
+                                         << int(c.src) << " pattern " << int(c.pat);
+      }
+}
+
+TEST(RasterFast, EveryFastPathAgreesWithGeneralRoutine) {
+  std::mt19937 rng(99);
+  int taken = 0;
+  for (const Case& c : kCases)
+    for (int rop = 0; rop < 256; ++rop)
+      for (int round = 0; round < 4; ++round) {
+        RandomBlit b(c, uint8_t(rop), rng);
+        if (!pv::RopUsesSource(uint8_t(rop))) b.spec.src = nullptr;
+        Surface general = Copy(b.dst);
+        BlitSpec g = b.spec;
+        g.dst = &general;
+        if (!pv::BlitFast(b.spec)) continue;
+        ++taken;
+        pv::BlitGeneral(g);
+        ASSERT_EQ(Diff(b.dst, general), "") << "rop " << rop << " monoDest " << c.monoDest;
+      }
+  EXPECT_GT(taken, 0);
+}
+
+// The operations that must have a specialised routine, by formats.
+TEST(RasterFast, CommonOperationsHaveFastPaths) {
+  struct Want {
+    bool monoDest;
+    Src src;
+    uint8_t rop;
+  };
+  const Want wants[] = {
+      {false, Src::Colour, 0xCC}, {false, Src::Colour, 0x88}, {false, Src::Colour, 0xEE},
+      {false, Src::Colour, 0x66}, {false, Src::Colour, 0x33}, {false, Src::None, 0xF0},
+      {false, Src::None, 0x00},   {false, Src::None, 0xFF},   {false, Src::None, 0x55},
+      {false, Src::Mono, 0xCC},   {false, Src::Mono, 0x88},   {false, Src::Mono, 0xEE},
+      {true, Src::Colour, 0xCC},  {true, Src::Mono, 0xCC},    {true, Src::None, 0x00},
+      {true, Src::None, 0xFF},    {true, Src::None, 0xF0},
+  };
+  std::mt19937 rng(5);
+  for (const Want& w : wants) {
+    RandomBlit b({w.monoDest, w.src, Pat::Solid}, w.rop, rng);
+    EXPECT_TRUE(pv::BlitFast(b.spec)) << "rop " << int(w.rop) << " monoDest " << w.monoDest;
+  }
+}
+
+// ---- through real device contexts --------------------------------------
+
+// BitBlt over all 256 operations, colour and monochrome destinations, solid
+// and 8x8 pattern brushes; the expected pixels come from the truth table on
+// pixels read back before the blit.
+TEST(BitBltOperations, All256AgainstTruthTable) {
+  std::mt19937 rng(7);
+  for (bool monoDest : {false, true})
+    for (bool patterned : {false, true}) {
+      pvtest::MemorySurface dst(21, 6, monoDest), src(21, 6, monoDest);
+      pvtest::MemorySurface patBits(8, 8, monoDest);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          pv::SetBitmapPixel(patBits.bitmap(), x, y, kPalette[rng() % std::size(kPalette)]);
+      HBRUSH brush = patterned ? CreatePatternBrush(patBits.bitmap()) : CreateSolidBrush(0x3C5A7E);
+      HGDIOBJ oldBrush = SelectObject(dst.dc(), brush);
+      SetBrushOrgEx(dst.dc(), 3, 5, nullptr);
+      for (int rop = 0; rop < 256; ++rop) {
+        for (auto* s : {&dst, &src})
+          for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 21; ++x) pv::SetBitmapPixel(s->bitmap(), x, y, kPalette[rng() % 6]);
+        COLORREF d0[6][21], s0[6][21];
+        for (int y = 0; y < 6; ++y)
+          for (int x = 0; x < 21; ++x) d0[y][x] = dst.at(x, y), s0[y][x] = src.at(x, y);
+        ASSERT_TRUE(BitBlt(dst.dc(), 2, 1, 17, 4, src.dc(), 3, 2, DWORD(rop) << 16));
+        for (int y = 0; y < 6; ++y)
+          for (int x = 0; x < 21; ++x) {
+            COLORREF want = d0[y][x];
+            if (x >= 2 && x < 19 && y >= 1 && y < 5) {
+              COLORREF p = 0x3C5A7E;
+              if (patterned) p = pv::BitmapPixel(patBits.bitmap(), int(Mod(x - 3, 8)), int(Mod(y - 5, 8)));
+              if (monoDest && !patterned) p = pv::MonoOf(p);
+              const COLORREF s = s0[y + 1][x + 1], d = d0[y][x];
+              want = 0;
+              for (int bit = 0; bit < 24; ++bit) {
+                const int idx = int(((p >> bit) & 1) << 2 | ((s >> bit) & 1) << 1 | ((d >> bit) & 1));
+                want |= COLORREF((rop >> idx) & 1) << bit;
+              }
+            }
+            ASSERT_EQ(dst.at(x, y), want) << "rop " << rop << " at " << x << "," << y << " mono "
+                                          << monoDest << " patterned " << patterned;
+          }
+      }
+      SelectObject(dst.dc(), oldBrush);
+      DeleteObject(brush);
+    }
+}
+
+TEST(PatBltOperations, PatternOnlyOperationsAndSourceOperationsRefused) {
+  pvtest::MemorySurface dst(9, 3);
+  HBRUSH brush = CreateSolidBrush(0x00FF00);
+  HGDIOBJ old = SelectObject(dst.dc(), brush);
+  struct Row {
+    DWORD rop;
+    COLORREF before, after;
+  };
+  const Row rows[] = {
+      {PATCOPY, 0x123456, 0x00FF00},   {PATINVERT, 0x0000FF, 0x00FFFF}, {DSTINVERT, 0x0000FF, 0xFFFF00},
+      {BLACKNESS, 0x123456, 0x000000}, {WHITENESS, 0x123456, 0xFFFFFF}, {0x00A000C9, 0x0000FF, 0x000000},
+  };
+  for (const Row& r : rows) {
+    dst.Fill(r.before);
+    EXPECT_TRUE(PatBlt(dst.dc(), 1, 0, 7, 3, r.rop));
+    EXPECT_EQ(dst.at(4, 1), r.after) << std::hex << r.rop;
+    EXPECT_EQ(dst.at(0, 1), r.before);
+    EXPECT_EQ(dst.at(8, 1), r.before);
+  }
+  EXPECT_FALSE(PatBlt(dst.dc(), 0, 0, 4, 4, SRCCOPY));
+  EXPECT_FALSE(PatBlt(0, 0, 0, 4, 4, PATCOPY));
+  SelectObject(dst.dc(), old);
+  DeleteObject(brush);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The real demo program run headless from scripts: the File menu opened by
+// keyboard and by mouse, checked in the dump (items inside the popup,
+// stacked without overlap, ids as built) and in the shot (the popup's 3D
+// frame); the default tour; and the program's refusal of bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "demo/sample_menu.h"
+#include "demo/sample_window.h"
+#include "platform/win32.h"
+#include "tests/support/child_process.h"
+#include "tests/support/json_reader.h"
+#include "tests/support/png_reader.h"
+
+using pvtest::Json;
+
+namespace {
+
+struct Box {
+  long long left, top, right, bottom;
+  bool operator==(const Box&) const = default;
+};
+Box BoxOf(const Json& r) {
+  return {r["left"].integer(), r["top"].integer(), r["right"].integer(), r["bottom"].integer()};
+}
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+
+class HeadlessDemo : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = pvtest::MakeTempDir("pictavo-e2e"); }
+  void TearDown() override {
+    std::error_code ec;
+    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Runs the program on a script; the exit code, output shown on failure.
+  pvtest::RunResult RunScript(const std::string& script, std::vector<std::string> extra = {}) {
+    const std::string path = dir_ + "/script-" + std::to_string(++runs_) + ".txt";
+    std::ofstream(path) << script;
+    std::vector<std::string> argv{PICTAVO_DEMO_BIN, "--headless", "--script", path, "--out", dir_};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    pvtest::RunResult r = pvtest::Run(argv, {}, 60000);
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut) << r.output;
+    return r;
+  }
+
+  Json Dump(const std::string& name) {
+    Json j;
+    EXPECT_TRUE(pvtest::ReadJsonFile(dir_ + "/" + name, &j)) << name;
+    return j;
+  }
+
+  // The sample window's entry of a dump.
+  static const Json& SampleWindow(const Json& dump) {
+    for (const Json& w : dump["windows"].array)
+      if (w["title"].string == demo::kSampleTitle) return w;
+    ADD_FAILURE() << "no sample window in the dump";
+    return dump["none"];
+  }
+
+  std::string dir_;
+  int runs_ = 0;
+};
+
+// The rows of the table that make up the File popup, in order.
+std::vector<demo::SampleMenuRow> FileRows() {
+  std::vector<demo::SampleMenuRow> rows;
+  int bar = -1;
+  for (const demo::SampleMenuRow& r : demo::kSampleMenu) {
+    if (r.level == 0) ++bar;
+    if (bar == 0 && r.level == 1) rows.push_back(r);
+  }
+  return rows;
+}
+
+void ExpectFilePopupAsBuilt(const Json& popup) {
+  const Box frame = BoxOf(popup["rect"]);
+  const std::vector<demo::SampleMenuRow> rows = FileRows();
+  ASSERT_EQ(popup["items"].size(), rows.size());
+  long long lastBottom = frame.top;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Json& it = popup["items"][i];
+    const Box r = BoxOf(it["rect"]);
+    SCOPED_TRACE("item " + std::to_string(i) + " " + (rows[i].text ? rows[i].text : "separator"));
+    EXPECT_LT(r.left, r.right);
+    EXPECT_LT(r.top, r.bottom);
+    EXPECT_GE(r.left, frame.left);
+    EXPECT_LE(r.right, frame.right);
+    EXPECT_GE(r.top, lastBottom) << "overlaps the item above";
+    EXPECT_LE(r.bottom, frame.bottom);
+    lastBottom = r.bottom;
+    EXPECT_EQ(it["separator"].boolean, (rows[i].flags & MF_SEPARATOR) != 0);
+    EXPECT_EQ(it["popup"].boolean, (rows[i].flags & MF_POPUP) != 0);
+    EXPECT_EQ(it["checked"].boolean, (rows[i].flags & MF_CHECKED) != 0);
+    if (rows[i].flags & (MF_SEPARATOR | MF_POPUP)) continue;
+    EXPECT_EQ(it["id"].integer(), rows[i].id);
+    if (!it["ownerDraw"].boolean) {
+      EXPECT_EQ(it["text"].string, rows[i].text);
+    }
+  }
+  // The frame is the window manager's: items leave its edges free.
+  EXPECT_GT(BoxOf(popup["items"][0]["rect"]).top, frame.top);
+  EXPECT_LT(lastBottom, frame.bottom);
+}
+
+// The classic popup frame: raised outer and inner edges.
+void ExpectPopupFrame(const pvtest::Image& shot, const Box& f, int scale) {
+  const int midY = int(f.top + f.bottom) / 2 * scale, midX = int(f.left + f.right) / 2 * scale;
+  struct Probe {
+    int x, y;
+    int color;
+    const char* where;
+  };
+  const Probe probes[] = {
+      {int(f.left + 1) * scale, midY, COLOR_3DHIGHLIGHT, "inner left edge"},
+      {midX, int(f.top + 1) * scale, COLOR_3DHIGHLIGHT, "inner top edge"},
+      {int(f.right - 1) * scale, midY, COLOR_3DDKSHADOW, "outer right edge"},
+      {midX, int(f.bottom - 1) * scale, COLOR_3DDKSHADOW, "outer bottom edge"},
+      {int(f.right - 2) * scale, midY, COLOR_3DSHADOW, "inner right edge"},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(shot.at(p.x, p.y), GetSysColor(p.color)) << p.where << " at " << p.x << "," << p.y;
+}
+
+}  // namespace
+
+TEST_F(HeadlessDemo, FileMenuByKeyboardAndByMouse) {
+  pvtest::RunResult r = RunScript("dump bar.json\nkey Alt+F\ndump keyboard.json\nshot keyboard.png\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  const Json bar = Dump("bar.json");
+  const Json& window = SampleWindow(bar);
+  EXPECT_EQ(window["class"].string, demo::kSampleClass);
+  EXPECT_EQ(BoxOf(window["rect"]), (Box{demo::kSampleRect.left, demo::kSampleRect.top, demo::kSampleRect.right,
+                                        demo::kSampleRect.bottom}));
+  EXPECT_EQ(bar["popups"].size(), 0u);
+  std::vector<std::string> barTexts;
+  for (const Json& it : window["menuBar"].array) barTexts.push_back(it["text"].string);
+  EXPECT_EQ(barTexts, (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+  const Box file = BoxOf(window["menuBar"][0]["rect"]);
+
+  const Json keyboard = Dump("keyboard.json");
+  ASSERT_EQ(keyboard["popups"].size(), 1u);
+  const Json& popup = keyboard["popups"][0];
+  ExpectFilePopupAsBuilt(popup);
+  const Box frame = BoxOf(popup["rect"]);
+  EXPECT_EQ(frame.left, file.left) << "the popup hangs under its bar item";
+  EXPECT_GE(frame.top, file.bottom - 1);
+  EXPECT_LE(frame.top, file.bottom + 1);
+
+  pvtest::Image shot;
+  ASSERT_TRUE(pvtest::ReadPng(dir_ + "/keyboard.png", &shot));
+  EXPECT_EQ(shot.width, keyboard["screen"]["width"].integer());
+  EXPECT_EQ(shot.height, keyboard["screen"]["height"].integer());
+  ExpectPopupFrame(shot, frame, 1);
+
+  // The mouse opens the same popup in the same place.
+  const std::string click =
+      "click " + std::to_string((file.left + file.right) / 2) + " " + std::to_string((file.top + file.bottom) / 2);
+  r = RunScript(click + "\ndump mouse.json\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Json mouse = Dump("mouse.json");
+  ASSERT_EQ(mouse["popups"].size(), 1u);
+  EXPECT_EQ(BoxOf(mouse["popups"][0]["rect"]), frame);
+  EXPECT_EQ(mouse["popups"][0]["menu"].integer(), popup["menu"].integer());
+}
+
+TEST_F(HeadlessDemo, DefaultTourWritesEveryState) {
+  const pvtest::RunResult r = pvtest::Run({PICTAVO_DEMO_BIN, "--headless", "--out", dir_}, {}, 60000);
+  ASSERT_FALSE(r.timedOut);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  struct State {
+    const char* name;
+    size_t popups;
+  };
+  for (const State& s : {State{"01-window", 0}, State{"02-file-by-mouse", 1}, State{"03-recent-submenu", 2},
+                         State{"04-edit-by-alt-e", 1}, State{"05-view-by-arrows", 1}, State{"06-file-by-f10", 1},
+                         State{"07-edit-at-pointer", 1}}) {
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/" + s.name + ".png")) << s.name;
+    EXPECT_EQ(Dump(std::string(s.name) + ".json")["popups"].size(), s.popups) << s.name;
+    EXPECT_NE(r.output.find(s.name), std::string::npos) << "the run names what it wrote";
+  }
+}
+
+TEST_F(HeadlessDemo, BadScriptLinesAreReportedAndTheRestRuns) {
+  const pvtest::RunResult r = RunScript("dump first.json\nfly 1 2\nshot ../../escape.png\nkey Alt+F\ndump last.json\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("line 2: unknown command 'fly'"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("line 3: "), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir_).parent_path().parent_path() / "escape.png"));
+  EXPECT_EQ(Dump("last.json")["popups"].size(), 1u);
+}
+
+TEST_F(HeadlessDemo, BadArgumentsGiveUsage) {
+  const std::string file = dir_ + "/not-a-folder";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, 2, "unknown argument '--frobnicate'"},
+      {{"--headless", "--script"}, 2, "--script needs a value"},
+      {{"--headless", "--out", ""}, 2, "--out needs a value"},
+      {{"--out", dir_}, 2, "--out is for --headless"},
+      {{"--headless", "--script", dir_ + "/missing.txt", "--out", dir_}, 1, "cannot read the script"},
+      {{"--headless", "--out", file}, 1, "cannot use"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv{PICTAVO_DEMO_BIN};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const pvtest::RunResult r = pvtest::Run(argv, {"DISPLAY="}, 30000);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.says << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    if (c.exitCode == 2) {
+      EXPECT_NE(r.output.find("usage:"), std::string::npos);
+    }
+  }
+}

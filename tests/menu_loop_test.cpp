@@ -1,0 +1,586 @@
+// The menu loop: the message sequence of a mouse and a keyboard opening,
+// WM_MENUCHAR replies and their effects, mnemonics, keyboard navigation,
+// the submenu show delay on the pump clock, mouse tracking, TrackPopupMenu,
+// and owners that destroy things in the middle of the loop.
+//
+// Input is injected with no presenter and a virtual clock; the test
+// window's WM_ENTERIDLE runs the next scripted step, and when no step is
+// left the input ends, which ends the loop.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/diagnostics.h"
+#include "platform/display/presenter.h"
+#include "platform/display/script.h"
+#include "platform/message_params.h"
+#include "platform/user/introspect.h"
+#include "platform/user/pump_internal.h"
+#include "platform/win32.h"
+
+namespace {
+
+struct Rec {
+  UINT msg;
+  WPARAM w;
+  LPARAM l;
+  UINT itemID = 0, action = 0, state = 0;
+  RECT rc{0, 0, 0, 0};
+  HANDLE hwndItem = 0;
+};
+std::vector<Rec> g_log;
+std::deque<std::function<void()>> g_idle;
+LRESULT g_menuCharReply = MNC_IGNORE;
+std::function<void(UINT, WPARAM, LPARAM)> g_hook;
+int g_clientClicks = 0;
+
+bool Logged(UINT msg) {
+  switch (msg) {
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+    case WM_UNINITMENUPOPUP:
+    case WM_MENUSELECT:
+    case WM_MENUCHAR:
+    case WM_ENTERIDLE:
+    case WM_COMMAND: return true;
+    default: return false;
+  }
+}
+
+LRESULT TestProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (g_hook) g_hook(msg, w, l);
+  if (Logged(msg)) g_log.push_back({msg, w, l});
+  switch (msg) {
+    case WM_ENTERIDLE:
+      if (!g_idle.empty()) {
+        auto step = std::move(g_idle.front());
+        g_idle.pop_front();
+        step();
+      }
+      return 0;
+    case WM_MENUCHAR: return g_menuCharReply;
+    case WM_MEASUREITEM: {
+      auto* mis = static_cast<MEASUREITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(MEASUREITEMSTRUCT)));
+      if (!mis) return FALSE;
+      mis->itemWidth = 90;
+      mis->itemHeight = 20;
+      g_log.push_back({msg, w, l, mis->itemID});
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)));
+      if (!dis) return FALSE;
+      // Scribbles over the whole DC: the window manager clips to the item.
+      RECT all{-1000, -1000, 1000, 1000};
+      FillRect(dis->hDC, &all, GetSysColorBrush(COLOR_BTNSHADOW));
+      g_log.push_back({msg, w, l, dis->itemID, dis->itemAction, dis->itemState, dis->rcItem,
+                       dis->hwndItem});
+      return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+      if (msg == WM_LBUTTONDOWN) ++g_clientClicks;
+      break;
+    default: break;
+  }
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+std::string Hex(unsigned v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%x", v);
+  return buf;
+}
+
+// Input as a person gives it, in the headless script's words.
+void Input(const std::string& line) {
+  static POINT cursor{0, 0};
+  pv::ScriptCommand cmd;
+  bool isCommand = false;
+  std::string error;
+  ASSERT_TRUE(pv::ParseScriptLine(line, 1, &cmd, &isCommand, &error)) << error;
+  for (const pv::InputEvent& ev : pv::ExpandCommand(cmd, &cursor)) pv::InjectInput(ev);
+}
+
+POINT Center(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+std::string At(const char* verb, POINT p) {
+  return std::string(verb) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+void Pump() {
+  MSG m;
+  int guard = 0;
+  while (GetMessageA(&m, 0, 0, 0) > 0 && ++guard < 100000) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
+
+class MenuLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pv::SetPresenter(nullptr);
+    pv::SetVirtualClock(true);
+    pv::ResetMessageQueue();
+    g_log.clear();
+    g_idle.clear();
+    g_menuCharReply = MNC_IGNORE;
+    g_hook = nullptr;
+    g_clientClicks = 0;
+    baseMenus_ = pv::LiveObjects(pv::ObjectKind::Menu);
+
+    recent_ = CreatePopupMenu();
+    AppendMenuA(recent_, MF_STRING, 201, "&One");
+    AppendMenuA(recent_, MF_STRING, 202, "&Two");
+    file_ = CreatePopupMenu();
+    AppendMenuA(file_, MF_STRING, 101, "&New\tCtrl+N");
+    AppendMenuA(file_, MF_STRING, 102, "&Open...\tCtrl+O");
+    AppendMenuA(file_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(file_, MF_POPUP, recent_, "&Recent");
+    AppendMenuA(file_, MF_STRING | MF_GRAYED, 104, "&Print");
+    AppendMenuA(file_, MF_STRING, 106, "&Properties");
+    AppendMenuA(file_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(file_, MF_STRING, 103, "E&xit");
+    // The first item as the engine makes it: owner-drawn, same id, no text.
+    ModifyMenuA(file_, 0, MF_BYPOSITION | MF_OWNERDRAW, 101, "");
+    edit_ = CreatePopupMenu();
+    AppendMenuA(edit_, MF_STRING, 301, "&Undo");
+    AppendMenuA(edit_, MF_STRING, 302, "&Copy");
+    bar_ = CreateMenu();
+    AppendMenuA(bar_, MF_POPUP, file_, "&File");
+    AppendMenuA(bar_, MF_POPUP, edit_, "&Edit");
+    AppendMenuA(bar_, MF_STRING, 401, "&Go");
+    hwnd_ = CreateWindowExA(0, "MenuLoopTest", "Menu loop", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                            100, 400, 300, 0, 0, RegisterWindowProc(TestProc));
+    ASSERT_TRUE(SetMenu(hwnd_, bar_));
+    Pump();  // first paints
+    pv::ResetMessageQueue();
+    g_log.clear();
+  }
+  void TearDown() override {
+    DestroyWindow(hwnd_);
+    pv::ResetMessageQueue();
+    g_hook = nullptr;
+    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Menu), baseMenus_);
+  }
+
+  std::string Name(uint32_t h) const {
+    if (h == bar_) return "bar";
+    if (h == file_) return "file";
+    if (h == edit_) return "edit";
+    if (h == recent_) return "recent";
+    return Hex(h);
+  }
+  std::string Describe(const Rec& r) const {
+    switch (r.msg) {
+      case WM_ENTERMENULOOP: return "ENTERMENULOOP " + std::to_string(r.w);
+      case WM_EXITMENULOOP: return "EXITMENULOOP " + std::to_string(r.w);
+      case WM_INITMENU: return "INITMENU " + Name(r.w);
+      case WM_INITMENUPOPUP:
+        return "INITMENUPOPUP " + Name(r.w) + " " + std::to_string(LOWORD(DWORD(r.l)));
+      case WM_UNINITMENUPOPUP: return "UNINIT " + Name(r.w);
+      case WM_MENUSELECT:
+        if (HIWORD(r.w) == 0xFFFF && r.l == 0) return "MENUSELECT close";
+        return "MENUSELECT " + Name(DWORD(r.l)) + " " + std::to_string(LOWORD(r.w)) + " " +
+               Hex(HIWORD(r.w));
+      case WM_MENUCHAR:
+        return "MENUCHAR " + std::string(1, char(LOWORD(r.w))) + " " + Hex(HIWORD(r.w)) + " " +
+               Name(DWORD(r.l));
+      case WM_ENTERIDLE: return "IDLE";
+      case WM_COMMAND: return "COMMAND " + std::to_string(r.w);
+      case WM_MEASUREITEM: return "MEASUREITEM " + std::to_string(r.itemID);
+      case WM_DRAWITEM:
+        return "DRAWITEM " + std::to_string(r.itemID) + " " + std::to_string(r.action) + " " +
+               std::to_string(r.state);
+      default: return "?";
+    }
+  }
+  std::vector<std::string> Sequence(bool withIdle = true) const {
+    std::vector<std::string> out;
+    for (const Rec& r : g_log)
+      if (withIdle || r.msg != WM_ENTERIDLE) out.push_back(Describe(r));
+    return out;
+  }
+  std::vector<UINT> Commands() const {
+    std::vector<UINT> out;
+    for (const Rec& r : g_log)
+      if (r.msg == WM_COMMAND) out.push_back(UINT(r.w));
+    return out;
+  }
+  POINT BarItem(int i) const { return Center(pv::MenuBarItems(hwnd_).at(size_t(i)).rect); }
+  // The centre of an item of an open popup (level 0 = outermost).
+  static POINT PopupItem(size_t level, size_t i) {
+    const auto popups = pv::OpenPopups();
+    if (level >= popups.size() || i >= popups[level].items.size()) return {-1, -1};
+    return Center(popups[level].items[i].rect);
+  }
+  // Text of the highlighted item of the deepest popup ("" for none, "-" for
+  // no popup).
+  static std::string Highlighted() {
+    const auto popups = pv::OpenPopups();
+    if (popups.empty()) return "-";
+    for (const auto& it : popups.back().items)
+      if (it.highlighted) return it.ownerDraw ? "<owner>" : it.text;
+    return "";
+  }
+  // Runs the program from a click on a bar item, with steps at each idle.
+  void ClickBar(int item, std::vector<std::function<void()>> steps) {
+    for (auto& s : steps) g_idle.push_back(std::move(s));
+    Input(At("click", BarItem(item)));
+    Pump();
+  }
+  void Keys(const std::vector<std::string>& lines, std::vector<std::function<void()>> steps = {}) {
+    for (auto& s : steps) g_idle.push_back(std::move(s));
+    for (const std::string& l : lines) Input(l);
+    Pump();
+  }
+
+  HWND hwnd_ = 0;
+  HMENU bar_ = 0, file_ = 0, edit_ = 0, recent_ = 0;
+  int baseMenus_ = 0;
+};
+
+TEST_F(MenuLoopTest, MouseOpeningSendsTheDocumentedSequence) {
+  RECT drawnOnScreen{0, 0, 0, 0};
+  HWND idlePopup = 0;
+  ClickBar(0, {[&] {
+    const auto popups = pv::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    idlePopup = popups[0].window;
+    drawnOnScreen = popups[0].items[0].rect;
+    Input(At("click", PopupItem(0, 1)));
+  }});
+  const std::vector<std::string> expected = {
+      "ENTERMENULOOP 0", "INITMENU bar", "MENUSELECT bar 0 8090", "INITMENUPOPUP file 0",
+      "MEASUREITEM 101", "DRAWITEM 101 1 0", "IDLE", "MENUSELECT file 102 8080",
+      "MENUSELECT close", "UNINIT file", "EXITMENULOOP 0", "COMMAND 102"};
+  EXPECT_EQ(Sequence(), expected);
+
+  // WM_ENTERIDLE names the popup; WM_DRAWITEM the menu and the item's place
+  // in the popup's own coordinates, where OpenPopups() shows it.
+  const Rec* idle = nullptr;
+  const Rec* draw = nullptr;
+  for (const Rec& r : g_log) {
+    if (r.msg == WM_ENTERIDLE) idle = &r;
+    if (r.msg == WM_DRAWITEM && !draw) draw = &r;
+  }
+  ASSERT_TRUE(idle && draw);
+  EXPECT_EQ(idle->w, MSGF_MENU);
+  EXPECT_EQ(HWND(idle->l), idlePopup);
+  EXPECT_EQ(draw->hwndItem, file_);
+  EXPECT_EQ(draw->rc.right - draw->rc.left, drawnOnScreen.right - drawnOnScreen.left);
+  EXPECT_EQ(draw->rc.bottom - draw->rc.top, 20);
+  EXPECT_TRUE(pv::OpenPopups().empty());
+}
+
+TEST_F(MenuLoopTest, KeyboardOpeningSendsTheDocumentedSequence) {
+  Keys({"key Alt", "key Down", "key Down", "key Return"});
+  const std::vector<std::string> expected = {
+      "ENTERMENULOOP 0", "INITMENU bar", "MENUSELECT bar 0 90", "INITMENUPOPUP file 0",
+      "MEASUREITEM 101", "MENUSELECT file 101 180", "DRAWITEM 101 1 1", "MENUSELECT file 102 80",
+      "DRAWITEM 101 2 0", "MENUSELECT close", "UNINIT file", "EXITMENULOOP 0", "COMMAND 102"};
+  EXPECT_EQ(Sequence(), expected);
+}
+
+TEST_F(MenuLoopTest, MenuCharRepliesActAsDocumented) {
+  struct Case {
+    const char* name;
+    LRESULT reply;
+    std::vector<UINT> commands;
+    size_t popupsAfter;  // open at the next idle; 0 when the loop ended
+    std::string highlighted;
+  };
+  const Case cases[] = {
+      {"ignore", MNC_IGNORE, {}, 1, "<owner>"},
+      {"close", LRESULT(MAKELONG(0, MNC_CLOSE)), {}, 0, "-"},
+      {"execute owner-drawn New", LRESULT(MAKELONG(0, MNC_EXECUTE)), {101}, 0, "-"},
+      {"execute greyed Print", LRESULT(MAKELONG(4, MNC_EXECUTE)), {}, 1, "&Print"},
+      {"execute opener", LRESULT(MAKELONG(3, MNC_EXECUTE)), {}, 2, "&One"},
+      {"execute separator", LRESULT(MAKELONG(2, MNC_EXECUTE)), {}, 1, "<owner>"},
+      {"execute past the end", LRESULT(MAKELONG(99, MNC_EXECUTE)), {}, 1, "<owner>"},
+      {"select", LRESULT(MAKELONG(5, MNC_SELECT)), {}, 1, "&Properties"},
+      {"unknown reply", LRESULT(MAKELONG(1, 7)), {}, 1, "<owner>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_log.clear();
+    g_menuCharReply = c.reply;
+    size_t popups = 0;
+    std::string highlighted = "-";
+    bool checked = false;
+    // "n" belongs to New, which is owner-drawn now and so has no text: the
+    // owner is asked.
+    Keys({"key Alt", "key Down", "key N"}, {[&] {
+           popups = pv::OpenPopups().size();
+           highlighted = Highlighted();
+           checked = true;
+         }});
+    EXPECT_EQ(Commands(), c.commands);
+    EXPECT_EQ(checked ? popups : 0u, c.popupsAfter);
+    EXPECT_EQ(checked ? highlighted : "-", c.highlighted);
+    std::vector<std::string> chars;
+    for (const Rec& r : g_log)
+      if (r.msg == WM_MENUCHAR) chars.push_back(Describe(r));
+    EXPECT_EQ(chars, std::vector<std::string>{"MENUCHAR n 10 file"});
+  }
+}
+
+TEST_F(MenuLoopTest, MenuCharOnTheBarAndAnAltKeyWithoutMatch) {
+  // Alt+Q matches no bar item: the owner is asked with flags 0; an execute
+  // reply opens that bar item's popup.
+  g_menuCharReply = LRESULT(MAKELONG(1, MNC_EXECUTE));
+  HMENU open = 0;
+  Keys({"key Alt+Q"}, {[&] { open = pv::OpenPopups().empty() ? 0 : pv::OpenPopups()[0].menu; }});
+  EXPECT_EQ(open, edit_);
+  bool sawChar = false;
+  for (const Rec& r : g_log)
+    if (r.msg == WM_MENUCHAR) {
+      EXPECT_EQ(Describe(r), "MENUCHAR q 0 bar");
+      sawChar = true;
+    }
+  EXPECT_TRUE(sawChar);
+
+  // Ignored, the key leaves no menu open.
+  g_log.clear();
+  g_menuCharReply = MNC_IGNORE;
+  bool idled = false;
+  Keys({"key Alt+Q"}, {[&] { idled = true; }});
+  EXPECT_FALSE(idled);
+  EXPECT_EQ(Sequence().back(), "EXITMENULOOP 0");
+}
+
+TEST_F(MenuLoopTest, Mnemonics) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::vector<UINT> commands;
+    std::string highlighted;  // at the idle after the keys
+  };
+  const Case cases[] = {
+      {{"key Alt+F", "key O"}, {102}, "-"},            // unique: executes
+      {{"key Alt+F", "key X"}, {103}, "-"},            // "E&xit": not the first letter
+      {{"key Alt+F", "key R"}, {}, "&One"},            // an opener opens
+      {{"key Alt+F", "key P"}, {}, "&Print"},          // two share "p": select the first,
+      {{"key Alt+F", "key P", "key P"}, {}, "&Properties"},  // then the next
+      {{"key Alt+F", "key P", "key P", "key P"}, {}, "&Print"},  // and round again
+      {{"key Alt+E", "key C"}, {302}, "-"},
+      {{"key Alt+G"}, {401}, "-"},  // a command on the bar itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back());
+    g_log.clear();
+    std::string highlighted = "-";
+    Keys(c.keys, {[&] { highlighted = Highlighted(); }});
+    EXPECT_EQ(Commands(), c.commands);
+    EXPECT_EQ(highlighted, c.highlighted);
+  }
+  // A unique mnemonic of a greyed item only selects it.
+  EnableMenuItem(file_, 106, MF_BYCOMMAND | MF_GRAYED);
+  ModifyMenuA(file_, 4, MF_BYPOSITION | MF_STRING | MF_GRAYED, 104, "Print");
+  g_log.clear();
+  std::string highlighted;
+  Keys({"key Alt+F", "key P"}, {[&] { highlighted = Highlighted(); }});
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(highlighted, "&Properties");
+}
+
+TEST_F(MenuLoopTest, KeyboardNavigation) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;  // after Alt
+    size_t popups;
+    HMENU deepest;  // resolved below: 0 = none
+    std::string highlighted;
+    int barSel;
+  };
+  std::vector<Case> cases = {
+      {"Alt selects the first bar item", {}, 0, 0, "-", 0},
+      {"Down opens with the first item", {"key Down"}, 1, file_, "<owner>", 0},
+      {"Up wraps to the last", {"key Down", "key Up"}, 1, file_, "E&xit", 0},
+      {"Down skips the separator", {"key Down", "key Down", "key Down"}, 1, file_, "&Recent", 0},
+      {"Down passes greyed items", {"key Down", "key Down", "key Down", "key Down"}, 1, file_,
+       "&Print", 0},
+      {"Down wraps to the first", {"key Down", "key Up", "key Down"}, 1, file_, "<owner>", 0},
+      {"Right opens a submenu", {"key Down", "key Down", "key Down", "key Right"}, 2, recent_,
+       "&One", 0},
+      {"Left closes it", {"key Down", "key Down", "key Down", "key Right", "key Left"}, 1, file_,
+       "&Recent", 0},
+      {"Esc closes one level", {"key Down", "key Down", "key Down", "key Right", "key Escape"}, 1,
+       file_, "&Recent", 0},
+      {"Right elsewhere moves along the bar", {"key Down", "key Right"}, 1, edit_, "&Undo", 1},
+      {"Left from the first wraps to the last", {"key Down", "key Left"}, 0, 0, "-", 2},
+      {"Right on the bar selects without opening", {"key Right"}, 0, 0, "-", 1},
+      {"Esc from a popup goes back to the bar", {"key Down", "key Escape"}, 0, 0, "-", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_log.clear();
+    std::vector<std::string> keys{"key Alt"};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    std::vector<pv::PopupInfo> popups;
+    std::string highlighted;
+    int barSel = -1;
+    Keys(keys, {[&] {
+           popups = pv::OpenPopups();
+           highlighted = Highlighted();
+           const auto bar = pv::MenuBarItems(hwnd_);
+           for (size_t i = 0; i < bar.size(); ++i)
+             if (bar[i].highlighted) barSel = int(i);
+         }});
+    EXPECT_EQ(popups.size(), c.popups);
+    if (!popups.empty()) EXPECT_EQ(popups.back().menu, c.deepest);
+    EXPECT_EQ(highlighted, c.highlighted);
+    EXPECT_EQ(barSel, c.barSel);
+    EXPECT_TRUE(Commands().empty());
+  }
+  // Esc from the bar selection ends the loop; F10 enters like Alt.
+  g_log.clear();
+  bool idled = false;
+  Keys({"key F10", "key Escape"}, {[&] { idled = true; }});
+  EXPECT_FALSE(idled);
+  EXPECT_EQ(Sequence().front(), "ENTERMENULOOP 0");
+  EXPECT_EQ(Sequence().back(), "EXITMENULOOP 0");
+}
+
+TEST_F(MenuLoopTest, EnterRunsEnabledItemsOnly) {
+  // Greyed Print: Enter does nothing; then Exit runs.
+  Keys({"key Alt", "key Down", "key Down", "key Down", "key Down", "key Return", "key Up",
+        "key Return"});
+  EXPECT_TRUE(Commands().empty());
+  g_log.clear();
+  Keys({"key Alt", "key Down", "key Up", "key Return"});
+  EXPECT_EQ(Commands(), std::vector<UINT>{103});
+}
+
+TEST_F(MenuLoopTest, SubmenuShowDelayRunsOnThePumpClock) {
+  size_t at399 = 0, at400 = 0;
+  DWORD start = 0;
+  ClickBar(0, {
+                  [&] {
+                    start = GetTickCount();
+                    Input(At("move", PopupItem(0, 3)));  // onto Recent
+                  },
+                  [&] {
+                    pv::AdvancePumpClock(399);
+                    Input(At("move", PopupItem(0, 3)));  // something to do meanwhile
+                  },
+                  [&] {
+                    at399 = pv::OpenPopups().size();
+                    pv::AdvancePumpClock(1);  // the timer falls due
+                  },
+                  [&] { at400 = pv::OpenPopups().size(); },
+              });
+  EXPECT_EQ(at399, 1u);
+  EXPECT_EQ(at400, 2u);
+  EXPECT_EQ(GetTickCount() - start, 400u);
+
+  // A click on the opener opens it at once, with nothing selected in it.
+  size_t afterClick = 0;
+  std::string highlighted;
+  ClickBar(0, {[&] { Input(At("click", PopupItem(0, 3))); },
+               [&] {
+                 afterClick = pv::OpenPopups().size();
+                 highlighted = Highlighted();
+               }});
+  EXPECT_EQ(afterClick, 2u);
+  EXPECT_EQ(highlighted, "");
+}
+
+TEST_F(MenuLoopTest, MouseTracking) {
+  // Sliding along the bar switches popups.
+  HMENU slid = 0;
+  ClickBar(0, {[&] { Input(At("move", BarItem(1))); },
+               [&] { slid = pv::OpenPopups().empty() ? 0 : pv::OpenPopups()[0].menu; }});
+  EXPECT_EQ(slid, edit_);
+  EXPECT_TRUE(Commands().empty());
+
+  // A click outside every menu ends the loop and is not passed on.
+  g_log.clear();
+  bool idledAgain = false;
+  ClickBar(0, {[&] {
+                 RECT wr;
+                 GetWindowRect(hwnd_, &wr);
+                 Input(At("click", {wr.right - 20, wr.bottom - 20}));  // the client area
+               },
+               [&] { idledAgain = true; }});
+  EXPECT_FALSE(idledAgain);
+  EXPECT_EQ(g_clientClicks, 0);
+  EXPECT_TRUE(Commands().empty());
+
+  // A click on a greyed item runs nothing and leaves the menu open; a click
+  // on the open bar item closes it.
+  g_log.clear();
+  size_t open = 0;
+  ClickBar(0, {[&] { Input(At("click", PopupItem(0, 4))); },
+               [&] {
+                 open = pv::OpenPopups().size();
+                 Input(At("click", BarItem(0)));
+               },
+               [&] { idledAgain = true; }});
+  EXPECT_EQ(open, 1u);
+  EXPECT_FALSE(idledAgain);
+  EXPECT_TRUE(Commands().empty());
+
+  // Press on the bar, drag to an item, release there: it runs.
+  g_log.clear();
+  g_idle.push_back([&] {
+    Input(At("move", PopupItem(0, 7)));
+    Input("up");
+  });
+  Input(At("move", BarItem(0)));
+  Input("down");
+  Pump();
+  EXPECT_EQ(Commands(), std::vector<UINT>{103});
+}
+
+TEST_F(MenuLoopTest, OpenPopupsRectanglesAreTheHitTestRectangles) {
+  // The pointer visits two corner pixels of every item as OpenPopups()
+  // reports it, then a pixel of the frame below the last item; each visit is
+  // checked at the next idle (and the next visit made then).
+  struct Visit {
+    POINT p;
+    int expect;  // the item that must be highlighted, -1 for none
+  };
+  std::vector<Visit> visits;
+  std::vector<std::string> wrong;
+  size_t next = 0;
+  std::function<void()> step = [&] {
+    const auto popups = pv::OpenPopups();
+    if (next > 0) {
+      int got = -1;
+      for (size_t i = 0; i < popups.at(0).items.size(); ++i)
+        if (popups[0].items[i].highlighted) got = int(i);
+      if (got != visits[next - 1].expect)
+        wrong.push_back("at " + std::to_string(visits[next - 1].p.x) + "," +
+                        std::to_string(visits[next - 1].p.y) + ": " + std::to_string(got));
+    }
+    if (next == visits.size()) return;
+    Input(At("move", visits[next++].p));
+    g_idle.push_back(step);
+  };
+  g_idle.push_back([&] {
+    const auto popup = pv::OpenPopups().at(0);
+    for (size_t i = 0; i < popup.items.size(); ++i) {
+      const RECT& r = popup.items[i].rect;
+      const int expect = popup.items[i].separator ? -1 : int(i);
+      visits.push_back({{r.left, r.top}, expect});
+      visits.push_back({{r.right - 1, r.bottom - 1}, expect});
+    }
+    const RECT& last = popup.items.back().rect;
+    visits.push_back({{last.left, last.bottom}, -1});
+    ASSERT_LT(last.bottom, popup.rect.bottom);
+    step();
+  });
+  Input(At("click", BarItem(0)));
+  Pump();
+  EXPECT_GT(visits.size(), 10u);
+  EXPECT_EQ(next, visits.size());
+  EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+}  // namespace

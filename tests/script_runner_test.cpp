@@ -1,0 +1,323 @@
+// The headless script: which lines are commands and which are refused, the
+// input a person's action makes, output names that must stay inside the
+// output folder, the runner's handling of virtual time, and the dump's text
+// encoding.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/display/cp1252.h"
+#include "platform/display/headless_presenter.h"
+#include "platform/display/screen_dump.h"
+#include "platform/display/script.h"
+#include "platform/win32.h"
+#include "tests/support/child_process.h"
+#include "tests/support/json_reader.h"
+
+using pv::InputEvent;
+using pv::ScriptCommand;
+using K = ScriptCommand::Kind;
+using T = InputEvent::Type;
+
+namespace {
+
+ScriptCommand ParseOk(const std::string& line) {
+  ScriptCommand cmd;
+  bool isCommand = false;
+  std::string error;
+  EXPECT_TRUE(pv::ParseScriptLine(line, 1, &cmd, &isCommand, &error)) << line << ": " << error;
+  EXPECT_TRUE(isCommand) << line;
+  return cmd;
+}
+
+// A compact picture of an event sequence: "KD:12+a" is a key down of
+// VK_MENU with Alt held, "C:f+a" a Char, "MD:10,20/1" a right press.
+std::string Describe(const std::vector<InputEvent>& evs) {
+  std::string s;
+  for (const InputEvent& e : evs) {
+    if (!s.empty()) s += ' ';
+    switch (e.type) {
+      case T::MouseMove: s += "MM:" + std::to_string(e.x) + "," + std::to_string(e.y); break;
+      case T::MouseDown: s += "MD:" + std::to_string(e.x) + "," + std::to_string(e.y); break;
+      case T::MouseUp: s += "MU:" + std::to_string(e.x) + "," + std::to_string(e.y); break;
+      case T::MouseDoubleClick: s += "DC:" + std::to_string(e.x) + "," + std::to_string(e.y); break;
+      case T::KeyDown: s += "KD:" + std::to_string(e.vk); break;
+      case T::KeyUp: s += "KU:" + std::to_string(e.vk); break;
+      case T::Char:
+        if (e.ch < 0x80) {
+          s += std::string("C:") + char(e.ch);
+        } else {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02x", e.ch);
+          s += std::string("C:") + hex;
+        }
+        break;
+      case T::Quit: s += "Q"; break;
+    }
+    if (e.type >= T::MouseDown && e.type <= T::MouseDoubleClick && e.button) s += "/" + std::to_string(e.button);
+    if (e.alt) s += "+a";
+    if (e.ctrl) s += "+c";
+    if (e.shift) s += "+s";
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
+  struct Case {
+    const char* line;
+    K kind;
+    int x, y, button;
+    uint32_t ms;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"move 10 -20", K::Move, 10, -20, 0, 0, ""},
+      {"  click\t5 6  ", K::Click, 5, 6, 0, 0, ""},
+      {"rclick 1000000 -1000000", K::Click, 1000000, -1000000, 1, 0, ""},
+      {"dblclick 0 0", K::DoubleClick, 0, 0, 0, 0, ""},
+      {"down", K::Down, 0, 0, 0, 0, ""},
+      {"rup\r", K::Up, 0, 0, 1, 0, ""},
+      {"wait 0", K::Wait, 0, 0, 0, 0, ""},
+      {"wait 600000", K::Wait, 0, 0, 0, 600000, ""},
+      {"shot menus/file.PNG", K::Shot, 0, 0, 0, 0, "menus/file.PNG"},
+      {"dump a.b.json", K::Dump, 0, 0, 0, 0, "a.b.json"},
+      {"type  Hello  world", K::Type, 0, 0, 0, 0, "Hello  world"},
+      {"type Caf\xC3\xA9 \xE2\x82\xAC", K::Type, 0, 0, 0, 0, "Caf\xE9 \x80"},
+  };
+  for (const Case& c : cases) {
+    const ScriptCommand cmd = ParseOk(c.line);
+    EXPECT_EQ(cmd.kind, c.kind) << c.line;
+    EXPECT_EQ(cmd.x, c.x) << c.line;
+    EXPECT_EQ(cmd.y, c.y) << c.line;
+    EXPECT_EQ(cmd.button, c.button) << c.line;
+    EXPECT_EQ(cmd.ms, c.ms) << c.line;
+    EXPECT_EQ(cmd.text, c.text) << c.line;
+  }
+}
+
+TEST(ScriptParse, KeyNamesAndChords) {
+  struct Case {
+    const char* name;
+    UINT vk;
+    bool alt, ctrl, shift;
+  };
+  const Case cases[] = {
+      {"Alt", VK_MENU, false, false, false},   {"F10", VK_F10, false, false, false},
+      {"f1", VK_F1, false, false, false},      {"F12", VK_F1 + 11, false, false, false},
+      {"Up", VK_UP, false, false, false},      {"down", VK_DOWN, false, false, false},
+      {"Left", VK_LEFT, false, false, false},  {"Right", VK_RIGHT, false, false, false},
+      {"Return", VK_RETURN, false, false, false}, {"Enter", VK_RETURN, false, false, false},
+      {"Escape", VK_ESCAPE, false, false, false}, {"Esc", VK_ESCAPE, false, false, false},
+      {"Tab", VK_TAB, false, false, false},    {"Space", VK_SPACE, false, false, false},
+      {"x", 'X', false, false, false},         {"7", '7', false, false, false},
+      {"Alt+F", 'F', true, false, false},      {"alt+f", 'F', true, false, false},
+      {"Ctrl+S", 'S', false, true, false},     {"Shift+Tab", VK_TAB, false, false, true},
+      {"Ctrl+Shift+Alt+F4", VK_F1 + 3, true, true, true},
+  };
+  for (const Case& c : cases) {
+    pv::KeyChord k;
+    ASSERT_TRUE(pv::ParseKeyChord(c.name, &k)) << c.name;
+    EXPECT_EQ(k.vk, c.vk) << c.name;
+    EXPECT_EQ(k.alt, c.alt) << c.name;
+    EXPECT_EQ(k.ctrl, c.ctrl) << c.name;
+    EXPECT_EQ(k.shift, c.shift) << c.name;
+  }
+  for (const char* bad : {"", "+", "Alt+", "+F", "Alt+Alt+F", "Meta+F", "F0", "F13", "F01", "xy", "\xE9"}) {
+    pv::KeyChord k;
+    EXPECT_FALSE(pv::ParseKeyChord(bad, &k)) << bad;
+  }
+}
+
+TEST(ScriptParse, RefusesBadLinesWithTheirLineNumber) {
+  struct Case {
+    const char* line;
+    const char* why;  // part of the message
+  };
+  const Case cases[] = {
+      {"jump 1 2", "unknown command 'jump'"},
+      {"Click 1 2", "unknown command"},
+      {"move 1", "move needs X Y"},
+      {"click 1 2 3", "click needs X Y"},
+      {"move a 2", "'a' is not a whole number"},
+      {"move 1.5 2", "not a whole number"},
+      {"move 0x10 2", "not a whole number"},
+      {"move 1000001 0", "out of range"},
+      {"move 0 99999999999999999999999", "out of range"},
+      {"down 3", "takes no arguments"},
+      {"key", "key needs one key name"},
+      {"key Alt F", "key needs one key name"},
+      {"key Hyper+F", "unknown key 'Hyper+F'"},
+      {"type", "type needs text"},
+      {"type \xFF\xFE", "not UTF-8"},
+      {"type \xE2\x98\x83", "Windows-1252 can show"},
+      {"wait", "wait needs MS"},
+      {"wait -1", "out of range"},
+      {"wait 600001", "out of range"},
+      {"shot", "shot needs NAME.png"},
+      {"shot a.png b.png", "shot needs NAME.png"},
+      {"shot /tmp/x.png", "absolute path"},
+      {"shot ../x.png", "must stay inside the output folder"},
+      {"dump a/../../x.json", "must stay inside the output folder"},
+      {"dump x.png", "must end in .json"},
+      {"shot x.json", "must end in .png"},
+  };
+  for (const Case& c : cases) {
+    ScriptCommand cmd;
+    bool isCommand = true;
+    std::string error;
+    EXPECT_FALSE(pv::ParseScriptLine(c.line, 42, &cmd, &isCommand, &error)) << c.line;
+    EXPECT_FALSE(isCommand) << c.line;
+    EXPECT_EQ(error.rfind("line 42: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.line << " gave: " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptParse, WholeScriptSkipsCommentsAndKeepsGoingAfterErrors) {
+  const pv::ParsedScript s = pv::ParseScript(
+      "# open the menu\n"
+      "\n"
+      "click 10 20\r\n"
+      "   # indented comment\n"
+      "bogus\n"
+      "key Alt+F\n"
+      "shot ../../etc/passwd.png\n"
+      "dump last.json");
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].kind, K::Click);
+  EXPECT_EQ(s.commands[0].line, 3);
+  EXPECT_EQ(s.commands[1].line, 6);
+  EXPECT_EQ(s.commands[2].kind, K::Dump);
+  EXPECT_EQ(s.commands[2].line, 8);
+  ASSERT_EQ(s.errors.size(), 2u);
+  EXPECT_EQ(s.errors[0].rfind("line 5: ", 0), 0u);
+  EXPECT_EQ(s.errors[1].rfind("line 7: ", 0), 0u);
+}
+
+TEST(ScriptParse, OutputNames) {
+  std::string error;
+  for (const char* ok : {"a.png", "sub/dir/a.png", "A.PNG", ".hidden.png", "a..b.png"})
+    EXPECT_TRUE(pv::CheckOutputName(ok, ".png", &error)) << ok << ": " << error;
+  for (const char* bad : {"", ".png", "/a.png", "../a.png", "a/../b.png", "a/./b.png", "a//b.png", "a/",
+                          "..", "a\\..\\b.png", "a\tb.png", "a.png.txt"})
+    EXPECT_FALSE(pv::CheckOutputName(bad, ".png", &error)) << bad;
+}
+
+TEST(ScriptExpand, ActionsBecomeAPersonsInputEvents) {
+  struct Case {
+    const char* line;
+    const char* events;
+  };
+  const Case cases[] = {
+      {"click 10 20", "MM:10,20 MD:10,20 MU:10,20"},
+      {"rclick 3 4", "MM:3,4 MD:3,4/1 MU:3,4/1"},
+      {"dblclick 5 6", "MM:5,6 MD:5,6 MU:5,6 DC:5,6 MU:5,6"},
+      {"key Alt", "KD:18+a KU:18"},
+      {"key F10", "KD:121 KU:121"},
+      {"key Alt+F", "KD:18+a KD:70+a KU:70+a KU:18"},
+      {"key Ctrl+S", "KD:17+c KD:83+c KU:83+c KU:17"},
+      {"key Shift+Tab", "KD:16+s KD:9+s KU:9+s KU:16"},
+      {"key Ctrl+Shift+Alt+x", "KD:17+c KD:16+c+s KD:18+a+c+s KD:88+a+c+s KU:88+a+c+s KU:18+c+s KU:16+c KU:17"},
+      {"key Return", "KD:13 KU:13"},
+      // Keys make their own characters through TranslateMessage; the rest are Char events.
+      {"type Hi 5!Ã©", "KD:72+s KU:72+s KD:73 KU:73 KD:32 KU:32 KD:53 KU:53 C:! C:\xe9"},
+  };
+  for (const Case& c : cases) {
+    POINT cursor{0, 0};
+    EXPECT_EQ(Describe(pv::ExpandCommand(ParseOk(c.line), &cursor)), c.events) << c.line;
+  }
+}
+
+TEST(ScriptExpand, ButtonsActWhereThePointerIs) {
+  POINT cursor{0, 0};
+  std::string seen;
+  for (const char* line : {"move 7 8", "down", "move 9 10", "up", "rdown", "rup"})
+    seen += Describe(pv::ExpandCommand(ParseOk(line), &cursor)) + " ";
+  EXPECT_EQ(seen, "MM:7,8 MD:7,8 MM:9,10 MU:9,10 MD:9,10/1 MU:9,10/1 ");
+  EXPECT_EQ(cursor.x, 9);
+  EXPECT_EQ(cursor.y, 10);
+}
+
+TEST(HeadlessRunner, WaitLetsTimersFireAtTheirDeadlines) {
+  const std::string out = pvtest::MakeTempDir("pictavo-runner");
+  pv::HeadlessPresenter runner(out);
+  runner.Append(pv::ParseScript("click 1 2\nwait 1000\nkey Escape").commands);
+  const uint32_t t0 = pv::PumpClock();
+  InputEvent ev;
+  // Input comes without time passing, whatever the pump's deadline.
+  for (T want : {T::MouseMove, T::MouseDown, T::MouseUp}) {
+    ASSERT_EQ(runner.Wait(&ev, t0 + 5), pv::WaitResult::Event);
+    EXPECT_EQ(ev.type, want);
+  }
+  EXPECT_EQ(pv::PumpClock(), t0);
+  // Inside the wait, each deadline ends a call with Timeout, on time.
+  EXPECT_EQ(runner.Wait(&ev, t0 + 300), pv::WaitResult::Timeout);
+  EXPECT_EQ(pv::PumpClock(), t0 + 300);
+  EXPECT_EQ(runner.Wait(&ev, t0 + 300), pv::WaitResult::Timeout);  // overdue: still a timeout
+  EXPECT_EQ(runner.Wait(&ev, t0 + 1000), pv::WaitResult::Timeout);  // due exactly at the end
+  EXPECT_EQ(pv::PumpClock(), t0 + 1000);
+  ASSERT_EQ(runner.Wait(&ev, t0 + 2000), pv::WaitResult::Event);  // the wait is over
+  EXPECT_EQ(ev.type, T::KeyDown);
+  EXPECT_EQ(pv::PumpClock(), t0 + 1000);
+  ASSERT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::Event);
+  // A wait with no timer runs out at once; then the script ends, and stays ended.
+  runner.Append(pv::ParseScript("wait 250").commands);
+  EXPECT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::End);
+  EXPECT_EQ(pv::PumpClock(), t0 + 1250);
+  EXPECT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::End);
+  std::filesystem::remove_all(out);
+}
+
+TEST(HeadlessRunner, OutputStaysInsideItsFolderAndFailuresAreReported) {
+  const std::string out = pvtest::MakeTempDir("pictavo-runner");
+  pv::HeadlessPresenter runner(out);
+  ScriptCommand escape;
+  escape.kind = K::Dump;
+  escape.text = "../escaped.json";  // built in code, so never checked by the parser
+  runner.Append(pv::ParseScript("dump nested/state.json").commands);
+  runner.Append({escape});
+  runner.Append(pv::ParseScript("dump nested/state.json/inside.json").commands);  // a file is in the way
+  InputEvent ev;
+  EXPECT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::End);
+  ASSERT_EQ(runner.written().size(), 1u);
+  pvtest::Json dump;
+  ASSERT_TRUE(pvtest::ReadJsonFile(out + "/nested/state.json", &dump));
+  EXPECT_EQ(dump["screen"]["width"].integer(), GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(dump["windows"].type, pvtest::Json::Type::Array);
+  EXPECT_EQ(dump["popups"].type, pvtest::Json::Type::Array);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(out).parent_path() / "escaped.json"));
+  ASSERT_EQ(runner.errors().size(), 2u);
+  EXPECT_NE(runner.errors()[0].find("must stay inside"), std::string::npos) << runner.errors()[0];
+  EXPECT_EQ(runner.errors()[1].rfind("line 1: cannot write ", 0), 0u) << runner.errors()[1];
+  std::filesystem::remove_all(out);
+}
+
+TEST(DumpText, Windows1252BecomesValidEscapedJson) {
+  struct Case {
+    const char* cp1252;
+    const char* json;
+  };
+  const Case cases[] = {
+      {"&File", "\"&File\""},
+      {"Open...\tCtrl+O", "\"Open...\\tCtrl+O\""},
+      {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+      {"Caf\xE9 \x80 \x99", "\"Caf\xC3\xA9 \xE2\x82\xAC \xE2\x84\xA2\""},
+      {"\x01\x1F\x7F\n", "\"\\u0001\\u001f\\u007f\\n\""},
+      {"\x81\x9D", "\"\xC2\x81\xC2\x9D\""},
+  };
+  for (const Case& c : cases) {
+    const std::string s = pv::JsonString(c.cp1252);
+    EXPECT_EQ(s, c.json);
+    pvtest::Json parsed;
+    EXPECT_TRUE(pvtest::ParseJson(s, &parsed)) << s;
+  }
+  // Every byte survives the trip to UTF-8 and back.
+  std::string all;
+  for (int b = 1; b < 256; ++b) all.push_back(char(b));
+  std::string back;
+  ASSERT_TRUE(pv::Utf8ToCp1252(pv::Cp1252ToUtf8(all), &back));
+  EXPECT_EQ(back, all);
+}

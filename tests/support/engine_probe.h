@@ -1,0 +1,36 @@
+// What the engine tests read of an engine's internal state, and the internal
+// routines they call directly.
+#pragma once
+
+#include "engine/cPictavo.h"
+
+struct cPictavoProbe {
+  enum class Cell { Selected, Unselected, Disabled };
+
+  static HDC CheckDC(const cPictavo& e, Cell c) {
+    switch (c) {
+      case Cell::Selected: return e.hCheckDC_Selected_;
+      case Cell::Unselected: return e.hCheckDC_Unselected_;
+      case Cell::Disabled: return e.hCheckDC_Disabled_;
+    }
+    return 0;
+  }
+  static HFONT MenuFont(const cPictavo& e) { return e.hMenuFont_; }
+  static HFONT MenuFontUnderline(const cPictavo& e) { return e.hMenuFontUnderline_; }
+  static Int32 CellSize(const cPictavo& e) { return e.CellSize_; }
+  static Int32 TextOffset(const cPictavo& e) { return e.TextOffset_; }
+  static HMENU TrackedMenu(const cPictavo& e) { return e.hTrackedMenu_; }
+  static Int32 TrackedItem(const cPictavo& e) { return e.TrackedItem_; }
+  static Int16 TrackedFlags(const cPictavo& e) { return e.TrackedFlags_; }
+  static VBBool InMenuLoop(const cPictavo& e) { return e.InMenuLoop_; }
+  static const MenuItemRecord& Record(const cPictavo& e, Int16 i) { return e.MenuItems_.at(size_t(i)); }
+  static size_t RecordStorage(const cPictavo& e) { return e.MenuItems_.size(); }
+
+  static Int16 FindMenuItem(const cPictavo& e, HMENU menu, Int32 id) { return e.FindMenuItem(menu, id); }
+  static Int16 FindAccelerator(const cPictavo& e, HMENU menu, const std::string& key, Int16& count) {
+    return e.FindAccelerator(menu, key, count);
+  }
+  static LRESULT HandleMenuMessage(cPictavo& e, HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    return e.HandleMenuMessage(hwnd, msg, w, l);
+  }
+};

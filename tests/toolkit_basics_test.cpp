@@ -1,0 +1,250 @@
+// The toolkit's elementary routines: colour translation, the scratch DC life
+// cycle, plain icon drawing, icon bitmaps, bitmap geometry and the two small
+// queries; and that none of them leaves a graphics object behind.
+#include <gtest/gtest.h>
+
+#include "platform/diagnostics.h"
+#include "platform/win32.h"
+#include "tests/support/gdi_fixture.h"
+#include "toolkit/modBitmap.h"
+
+using namespace modBitmap;
+using pv::LiveGdiObjects;
+using pvtest::MemorySurface;
+
+namespace {
+
+constexpr HANDLE kMadeUp = 0x0BADF00D;
+
+// A 2x2 icon, opaque red on the top row and transparent below.
+struct SmallIcon {
+  HBITMAP mask = CreateBitmap(2, 2, 1, 1, nullptr);
+  HBITMAP color = CreateBitmap(2, 2, 1, 32, nullptr);
+  HICON icon = 0;
+  SmallIcon() {
+    for (int x = 0; x < 2; ++x) {
+      pv::SetBitmapPixel(mask, x, 1, 0xFFFFFF);
+      pv::SetBitmapPixel(color, x, 0, 0x0000FF);
+    }
+    icon = CreateIconFromBitmaps(mask, color);
+  }
+  ~SmallIcon() {
+    DestroyIcon(icon);
+    DeleteObject(mask);
+    DeleteObject(color);
+  }
+};
+
+}  // namespace
+
+TEST(TranslateColor, PlainSystemAndInvalidValues) {
+  const struct {
+    Colour in;
+    Colour out;
+  } cases[] = {
+      {0x00FF00FF, 0x00FF00FF},
+      {0x00000000, 0x00000000},
+      {-1, -1},
+      {Colour(0x80000000u | COLOR_MENU), Colour(GetSysColor(COLOR_MENU))},
+      {Colour(0x80000000u | COLOR_HIGHLIGHT), Colour(GetSysColor(COLOR_HIGHLIGHT))},
+      {0x05000000, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TranslateColor(c.in, 0), c.out) << std::hex << c.in;
+
+  // A system colour translates to its current value.
+  const int index = COLOR_MENU;
+  const COLORREF saved = GetSysColor(index), changed = 0x123456;
+  SetSysColors(1, &index, &changed);
+  EXPECT_EQ(TranslateColor(Colour(0x80000004u)), Colour(changed));
+  SetSysColors(1, &index, &saved);
+}
+
+TEST(ToolkitMemoryDC, LifeCycleLeavesNothingBehind) {
+  const int before = LiveGdiObjects();
+  HDC dc = CreateMemoryDC();
+  ASSERT_NE(dc, 0u);
+  EXPECT_EQ(GetObjectType(dc), OBJ_MEMDC);
+  // It starts with the 1x1 monochrome bitmap, so compatible bitmaps are mono.
+  BITMAP bm{};
+  ASSERT_NE(GetObjectA(GetSelectedBitmap(dc), sizeof bm, &bm), 0);
+  EXPECT_EQ(bm.bmWidth, 1);
+  EXPECT_EQ(bm.bmBitsPixel, 1);
+
+  HGDIOBJ saved = 0;
+  HBITMAP bmp = CreateCompatibleBitmap(dc, 8, 8);
+  ASSERT_EQ(SelectAndSave(dc, bmp, saved), vbTrue);
+  EXPECT_EQ(GetSelectedBitmap(dc), bmp);
+  EXPECT_NE(saved, 0u);
+  EXPECT_EQ(FreeMemoryDC(dc, saved), vbTrue);  // puts the stock bitmap back, deletes bmp
+  EXPECT_EQ(dc, 0u);
+  EXPECT_EQ(saved, 0u);
+  EXPECT_EQ(GetObjectType(bmp), 0u);
+  EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST(ToolkitMemoryDC, ZeroAndBadHandles) {
+  HDC dc = CreateMemoryDC();
+  const HGDIOBJ sentinel = 0x1234;
+
+  // SelectAndSave refuses 0 for either handle and leaves hPrevious alone.
+  HGDIOBJ prev = sentinel;
+  EXPECT_EQ(SelectAndSave(0, GetStockObject(BLACK_PEN), prev), vbFalse);
+  EXPECT_EQ(SelectAndSave(dc, 0, prev), vbFalse);
+  EXPECT_EQ(prev, sentinel);
+  // A selection that fails still counts as done and hands back 0.
+  EXPECT_EQ(SelectAndSave(dc, kMadeUp, prev), vbTrue);
+  EXPECT_EQ(prev, 0u);
+
+  // hSaved 0: only the DC is deleted; the bitmap in it stays the caller's.
+  HBITMAP bmp = CreateBitmap(4, 4, 1, 1, nullptr);
+  SelectObject(dc, bmp);
+  HGDIOBJ none = 0;
+  EXPECT_EQ(FreeMemoryDC(dc, none), vbTrue);
+  EXPECT_EQ(dc, 0u);
+  EXPECT_EQ(GetObjectType(bmp), OBJ_BITMAP);
+  EXPECT_TRUE(DeleteObject(bmp));
+
+  // A 0 DC does nothing; a stale one fails and is left as it was.
+  HGDIOBJ kept = sentinel;
+  EXPECT_EQ(FreeMemoryDC(dc, kept), vbFalse);
+  EXPECT_EQ(kept, sentinel);
+  HDC stale = CreateMemoryDC();
+  DeleteDC(stale);
+  HDC staleCopy = stale;
+  HGDIOBJ noSaved = 0;
+  EXPECT_EQ(FreeMemoryDC(staleCopy, noSaved), vbFalse);
+  EXPECT_EQ(staleCopy, stale);
+
+  EXPECT_EQ(GetSelectedBitmap(0), 0u);
+  EXPECT_EQ(GetSelectedBitmap(stale), 0u);
+}
+
+TEST(DrawIconAt, OwnSizeGivenSizeAndRefusals) {
+  SmallIcon si;
+  ASSERT_NE(si.icon, 0u);
+  const COLORREF back = 0x336699;
+  const struct {
+    Int32 height, width;
+    int lastRedX, lastRedY;  // the bottom right red pixel
+  } cases[] = {{0, 0, 1, 0}, {4, 4, 3, 1}, {2, 6, 5, 0}};
+  for (const auto& c : cases) {
+    MemorySurface s(8, 8);
+    s.Fill(back);
+    EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, c.height, c.width), vbTrue);
+    EXPECT_EQ(s.at(c.lastRedX, c.lastRedY), 0x0000FFu);
+    EXPECT_EQ(s.at(c.lastRedX + 1, c.lastRedY), back);
+    EXPECT_EQ(s.at(c.lastRedX, c.lastRedY + 1), back);  // transparent row
+  }
+  MemorySurface s(4, 4);
+  EXPECT_EQ(DrawIconFrame(s.dc(), si.icon, 1, 1, 0, 0, 5), vbTrue);  // static: step ignored
+  EXPECT_EQ(s.at(1, 1), 0x0000FFu);
+  EXPECT_EQ(DrawIconAt(0, si.icon, 0, 0, 0, 0), vbFalse);
+  EXPECT_EQ(DrawIconAt(s.dc(), 0, 0, 0, 0, 0), vbFalse);
+  EXPECT_EQ(DrawIconAt(s.dc(), kMadeUp, 0, 0, 0, 0), vbFalse);
+  EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, -1, -1), vbFalse);
+}
+
+TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
+  const int before = LiveGdiObjects();
+  {
+    SmallIcon si;
+    HBITMAP mask = 0x1111, color = 0x2222;
+    EXPECT_EQ(GetIconBitmaps(0, mask, color), vbFalse);
+    EXPECT_EQ(GetIconBitmaps(si.mask, mask, color), vbFalse);  // a bitmap is no icon
+    EXPECT_EQ(mask, 0x1111u);
+    EXPECT_EQ(color, 0x2222u);
+
+    ASSERT_EQ(GetIconBitmaps(si.icon, mask, color), vbTrue);
+    EXPECT_NE(mask, si.mask);
+    EXPECT_EQ(pv::BitmapPixel(color, 1, 0), 0x0000FFu);
+    EXPECT_EQ(pv::BitmapPixel(mask, 1, 1), 0xFFFFFFu);
+
+    HCURSOR cursor = CreateCursorFromBitmaps(mask, color, 1, 0);
+    ASSERT_NE(cursor, 0u);
+    ICONINFO ii{};
+    ASSERT_TRUE(GetIconInfo(cursor, &ii));
+    EXPECT_EQ(ii.fIcon, FALSE);
+    EXPECT_EQ(ii.xHotspot, 1u);
+    DeleteObject(ii.hbmMask);
+    DeleteObject(ii.hbmColor);
+    DestroyCursor(cursor);
+
+    // A monochrome icon's bitmaps have no colour bitmap, which the toolkit
+    // does not take back.
+    HBITMAP monoBits = CreateBitmap(2, 4, 1, 1, nullptr);
+    ICONINFO monoInfo{TRUE, 0, 0, monoBits, 0};
+    HICON mono = CreateIconIndirect(&monoInfo);
+    HBITMAP mMask = 0, mColor = 0x3333;
+    ASSERT_EQ(GetIconBitmaps(mono, mMask, mColor), vbTrue);
+    EXPECT_EQ(mColor, 0u);
+    EXPECT_EQ(CreateIconFromBitmaps(mMask, mColor), 0u);
+    EXPECT_EQ(CreateIconFromBitmaps(0, color), 0u);
+    EXPECT_EQ(CreateCursorFromBitmaps(mMask, 0, 0, 0), 0u);
+    EXPECT_EQ(CreateIconFromBitmaps(mask, kMadeUp), 0u);
+    for (HBITMAP b : {mMask, monoBits, mask, color}) EXPECT_TRUE(DeleteObject(b));
+    DestroyIcon(mono);
+  }
+  EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
+  const struct {
+    int w, h, bpp;
+    double imageSize;
+  } cases[] = {{16, 16, 32, 768}, {5, 2, 32, 32}, {5, 2, 1, 32}, {1, 1, 1, 4}};
+  for (const auto& c : cases) {
+    HBITMAP b = CreateBitmap(c.w, c.h, 1, c.bpp, nullptr);
+    Int32 h = 0, w = 0;
+    Int16 bits = 0;
+    double size = 0;
+    EXPECT_EQ(GetBitmapInfo(b, h, w, bits, size), vbTrue);
+    EXPECT_EQ(h, c.h);
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(bits, c.bpp);
+    EXPECT_EQ(size, c.imageSize);
+    DeleteObject(b);
+  }
+  HBITMAP stale = CreateBitmap(2, 2, 1, 1, nullptr);
+  DeleteObject(stale);
+  for (HANDLE bad : {HANDLE(0), stale, GetStockObject(WHITE_BRUSH), kMadeUp}) {
+    Int32 h = 7, w = 7;
+    Int16 bits = 7;
+    double size = 7;
+    EXPECT_EQ(GetBitmapInfo(bad, h, w, bits, size), vbFalse);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(bits, 0);
+    EXPECT_EQ(size, 0);
+  }
+}
+
+TEST(InvalidateWindow, DesktopAndBadWindows) {
+  EXPECT_EQ(InvalidateWindow(GetDesktopWindow()), vbTrue);
+  EXPECT_EQ(InvalidateWindow(kMadeUp), vbFalse);
+}
+
+TEST(ToolkitBasics, RepeatedUseKeepsTheObjectCount) {
+  SmallIcon si;
+  MemorySurface target(8, 8);
+  const int before = LiveGdiObjects();
+  for (int i = 0; i < 100; ++i) {
+    HDC dc = CreateMemoryDC();
+    HGDIOBJ saved = 0;
+    SelectAndSave(dc, CreateCompatibleBitmap(dc, 4, 4), saved);
+    FreeMemoryDC(dc, saved);
+    DrawIconAt(target.dc(), si.icon, 0, 0, 0, 0);
+    HBITMAP m = 0, c = 0;
+    GetIconBitmaps(si.icon, m, c);
+    HICON copy = CreateIconFromBitmaps(m, c);
+    DestroyIcon(copy);
+    DeleteObject(m);
+    DeleteObject(c);
+    Int32 h, w;
+    Int16 bits;
+    double size;
+    GetBitmapInfo(si.color, h, w, bits, size);
+    TranslateColor(Colour(0x80000005u));
+    GetSelectedBitmap(target.dc());
+  }
+  EXPECT_EQ(LiveGdiObjects(), before);
+}

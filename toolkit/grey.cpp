@@ -1,0 +1,106 @@
+// The grey rule and the grey drawing of bitmaps.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "toolkit/grey_pixels.h"
+#include "toolkit/modBitmap.h"
+#include "toolkit/unit_math.h"
+
+namespace modBitmap {
+
+bool IsKeptGrey(Colour color) {
+  return std::find(KeptGreys.begin(), KeptGreys.end(), color) != KeptGreys.end();
+}
+
+Colour GreyColor(Colour Color, Colour KeepColor) {
+  if (KeepColor != -1 && Color == KeepColor) return Color;
+  const uint32_t c = uint32_t(Color);
+  const int red = int(c & 0xFF), green = int((c >> 8) & 0xFF), blue = int((c >> 16) & 0xFF);
+  // Weights 0.33/0.59/0.11 add to 1.03, so light colours pass 255.
+  double level = red * 0.33 + green * 0.59 + blue * 0.11;
+  level = std::min(units::RoundHalfEven(level), 255.0);
+  return Colour(int(level) * 0x010101);
+}
+
+namespace grey {
+
+namespace {
+
+Colour GreyOrKeep(Colour pixel, Colour keep) {
+  if (keep != -1 && pixel == keep) return pixel;
+  if (IsKeptGrey(pixel)) return pixel;
+  return GreyColor(pixel, -1);
+}
+
+// Bulk path: the bitmap's rows as 32-bit words B, G, R, 0.
+bool GreyBitmapBits(HBITMAP bmp, Int32 width, Int32 height, Colour keep) {
+  BITMAP bm{};
+  if (GetObjectA(bmp, sizeof bm, &bm) == 0) return false;
+  if (bm.bmBitsPixel != 32 || bm.bmWidth != width || bm.bmHeight != height) return false;
+  const size_t count = size_t(width) * size_t(height);
+  std::vector<uint32_t> words(count);
+  const LONG bytes = LONG(count * 4);
+  if (GetBitmapBits(bmp, bytes, words.data()) != bytes) return false;
+  // Neighbouring pixels are often equal; remember the last answer.
+  uint32_t lastIn = 0xFFFFFFFFu, lastOut = 0;
+  for (uint32_t& w : words) {
+    const uint32_t word = w & 0xFFFFFF;
+    if (word != lastIn) {
+      lastIn = word;
+      const Colour pixel = Colour(RGB(BYTE(word >> 16), BYTE(word >> 8), BYTE(word)));
+      const uint32_t out = uint32_t(GreyOrKeep(pixel, keep));
+      lastOut = (GetRValue(out) << 16) | (GetGValue(out) << 8) | GetBValue(out);
+    }
+    w = lastOut;
+  }
+  return SetBitmapBits(bmp, DWORD(bytes), words.data()) == bytes;
+}
+
+}  // namespace
+
+void GreyPixels(HDC hDC, Int32 width, Int32 height, Colour keep) {
+  if (width <= 0 || height <= 0) return;
+  if (GreyBitmapBits(GetCurrentObject(hDC, OBJ_BITMAP), width, height, keep)) return;
+  for (Int32 x = 0; x < width; ++x)
+    for (Int32 y = 0; y < height; ++y) {
+      const COLORREF pixel = GetPixel(hDC, x, y);
+      if (pixel == CLR_INVALID) continue;
+      SetPixel(hDC, x, y, COLORREF(GreyOrKeep(Colour(pixel), keep)));
+    }
+}
+
+}  // namespace grey
+
+VBBool DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
+                      VBBool InPlace) {
+  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+  HWND desktop = GetDesktopWindow();
+  HDC screen = GetDC(desktop);
+  if (!screen) return vbFalse;
+
+  VBBool result = vbFalse;
+  HDC scratch = CreateCompatibleDC(screen);
+  HANDLE copy = 0;
+  HGDIOBJ kept = 0;
+  if (scratch && (InPlace != 0 || CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) == vbTrue)) {
+    const HBITMAP working = InPlace != 0 ? hBitmap : copy;
+    // A bitmap that cannot be selected (it lives in another DC) cannot be
+    // read through the scratch DC: there is nothing to draw.
+    kept = SelectObject(scratch, working);
+    BITMAP bm{};
+    if (kept && GetObjectA(working, sizeof bm, &bm) != 0 && bm.bmHeight > 0 && bm.bmWidth > 0) {
+      grey::GreyPixels(scratch, bm.bmWidth, bm.bmHeight, -1);
+      BitBlt(hDestDC, X, Y, bm.bmWidth, bm.bmHeight, scratch, SrcX, SrcY, SRCCOPY);
+      result = vbTrue;
+    }
+  }
+
+  ReleaseDC(desktop, screen);
+  if (kept) SelectObject(scratch, kept);
+  if (scratch) DeleteDC(scratch);
+  if (copy) DeleteObject(copy);
+  return result;
+}
+
+}  // namespace modBitmap

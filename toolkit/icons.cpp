@@ -1,0 +1,42 @@
+// Plain icon drawing and the passage between icons and their two bitmaps.
+#include "toolkit/modBitmap.h"
+
+namespace modBitmap {
+
+VBBool DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
+                     Int32 AniStep) {
+  if (hDC == 0 || hIcon == 0) return vbFalse;
+  // A width or height of 0 draws at the icon's own size.
+  return ToVB(DrawIconEx(hDC, X, Y, hIcon, Width, Height, UINT(AniStep), 0, DI_NORMAL) != 0);
+}
+
+VBBool DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width) {
+  return DrawIconFrame(hDC, hIcon, X, Y, Height, Width, 0);
+}
+
+VBBool GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor) {
+  ICONINFO info{};
+  if (!GetIconInfo(hIcon, &info)) return vbFalse;
+  hMask = info.hbmMask;
+  hColor = info.hbmColor;
+  return vbTrue;
+}
+
+namespace {
+HICON FromBitmaps(BOOL isIcon, HBITMAP hMask, HBITMAP hColor, Int32 xHotspot, Int32 yHotspot) {
+  // A monochrome icon's bitmaps (no colour bitmap) are not taken.
+  if (hMask == 0 || hColor == 0) return 0;
+  const ICONINFO info{isIcon, DWORD(xHotspot), DWORD(yHotspot), hMask, hColor};
+  return CreateIconIndirect(&info);
+}
+}  // namespace
+
+HICON CreateIconFromBitmaps(HBITMAP hMask, HBITMAP hColor) {
+  return FromBitmaps(TRUE, hMask, hColor, 0, 0);
+}
+
+HCURSOR CreateCursorFromBitmaps(HBITMAP hMask, HBITMAP hColor, Int32 XHotspot, Int32 YHotspot) {
+  return FromBitmaps(FALSE, hMask, hColor, XHotspot, YHotspot);
+}
+
+}  // namespace modBitmap

@@ -1,0 +1,38 @@
+// The scratch surface life cycle: a memory DC compatible with the screen,
+// an object selected into it with the displaced one kept, and the release
+// that puts the kept object back and deletes the rest.
+#include "toolkit/modBitmap.h"
+
+namespace modBitmap {
+
+VBBool SelectAndSave(HDC hDC, HGDIOBJ hObject, HGDIOBJ& hPrevious) {
+  if (hDC == 0 || hObject == 0) return vbFalse;
+  // A failed selection stores 0 and still counts as done: the caller's
+  // FreeMemoryDC then has nothing to put back.
+  hPrevious = SelectObject(hDC, hObject);
+  return vbTrue;
+}
+
+HDC CreateMemoryDC() {
+  const HWND desktop = GetDesktopWindow();
+  const HDC screen = GetDC(desktop);
+  HDC dc = 0;
+  if (screen != 0) dc = CreateCompatibleDC(screen);
+  ReleaseDC(desktop, screen);
+  return dc;
+}
+
+VBBool FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved) {
+  if (hDC == 0) return vbFalse;
+  if (hSaved != 0) {
+    DeleteObject(SelectObject(hDC, hSaved));
+    hSaved = 0;
+  }
+  if (!DeleteDC(hDC)) return vbFalse;
+  hDC = 0;
+  return vbTrue;
+}
+
+HBITMAP GetSelectedBitmap(HDC hDC) { return GetCurrentObject(hDC, OBJ_BITMAP); }
+
+}  // namespace modBitmap

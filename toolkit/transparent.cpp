@@ -1,0 +1,116 @@
+// Transparent drawing: a bitmap laid over a background through a mask made
+// from its transparent colour, with the exact sequence of blits the
+// platform's masked drawing uses, and its grey twin.
+//
+// The one rule: the caller's bitmap is blackened where transparent during
+// the call and gets its saved pixels back before the routine returns.
+#include "toolkit/grey_pixels.h"
+#include "toolkit/modBitmap.h"
+
+namespace modBitmap {
+
+namespace {
+
+// A scratch DC compatible with the destination holding a bitmap of its own.
+struct Scratch {
+  HDC dc = 0;
+  HBITMAP bitmap = 0;
+  HGDIOBJ kept = 0;
+
+  void Select() { kept = SelectObject(dc, bitmap); }
+  // Puts the first object back and deletes the bitmap made for the DC
+  // (also when the DC could not take it).
+  void Unselect() {
+    if (kept) SelectObject(dc, kept);
+    if (bitmap) DeleteObject(bitmap);
+  }
+};
+
+}  // namespace
+
+VBBool DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X, Int32 Y,
+                             Int32 SrcX, Int32 SrcY, HDC hBackDC) {
+  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+  const Colour trans = TranslateColor(TransColor, 0);
+  if (trans == -1) return vbFalse;
+
+  // The source DC is deleted at the end with the bitmap still in it, which
+  // frees the bitmap. A bitmap that names nothing or lives in another DC
+  // would have the blits below read the DC's first 1x1 bitmap instead:
+  // refuse it.
+  HDC source = CreateCompatibleDC(hDestDC);
+  BITMAP bm{};
+  if (!SelectObject(source, hBitmap) || GetObjectA(hBitmap, sizeof bm, &bm) == 0) {
+    if (source) DeleteDC(source);
+    return vbFalse;
+  }
+  const int w = bm.bmWidth, h = bm.bmHeight;
+
+  Scratch inverse, mask, composite, save;
+  inverse.dc = CreateCompatibleDC(hDestDC);
+  mask.dc = CreateCompatibleDC(hDestDC);
+  composite.dc = CreateCompatibleDC(hDestDC);
+  save.dc = CreateCompatibleDC(hDestDC);
+  // The masks are monochrome, wholly overwritten below.
+  inverse.bitmap = CreateBitmap(w, h, 1, 1, nullptr);
+  mask.bitmap = CreateBitmap(w, h, 1, 1, nullptr);
+  composite.bitmap = CreateCompatibleBitmap(hDestDC, w, h);
+  save.bitmap = CreateCompatibleBitmap(hDestDC, w, h);
+  for (Scratch* s : {&inverse, &mask, &composite, &save}) s->Select();
+
+  SetMapMode(source, GetMapMode(hDestDC));
+  // Keep the caller's pixels.
+  BitBlt(save.dc, 0, 0, w, h, source, SrcX, SrcY, SRCCOPY);
+  // Colour to monochrome: 1 (white) where the pixel equals the source's
+  // background colour, 0 elsewhere.
+  const COLORREF oldBack = SetBkColor(source, COLORREF(trans));
+  BitBlt(mask.dc, 0, 0, w, h, source, SrcX, SrcY, SRCCOPY);
+  SetBkColor(source, oldBack);
+  BitBlt(inverse.dc, 0, 0, w, h, mask.dc, 0, 0, NOTSRCCOPY);
+  // The background, kept where transparent and black elsewhere; then the
+  // picture, black where transparent, laid over it. Monochrome into colour
+  // takes the text colour (black) for 0 and the background (white) for 1.
+  BitBlt(composite.dc, 0, 0, w, h, hBackDC ? hBackDC : hDestDC, X, Y, SRCCOPY);
+  BitBlt(composite.dc, 0, 0, w, h, mask.dc, 0, 0, SRCAND);
+  BitBlt(source, SrcX, SrcY, w, h, inverse.dc, 0, 0, SRCAND);
+  BitBlt(composite.dc, 0, 0, w, h, source, SrcX, SrcY, SRCPAINT);
+  BitBlt(hDestDC, X, Y, w, h, composite.dc, 0, 0, SRCCOPY);
+  // The caller's bitmap gets its own pixels back.
+  BitBlt(source, SrcX, SrcY, w, h, save.dc, 0, 0, SRCCOPY);
+
+  for (Scratch* s : {&inverse, &mask, &composite, &save}) s->Unselect();
+  for (HDC dc : {inverse.dc, composite.dc, mask.dc, source, save.dc})
+    if (dc) DeleteDC(dc);
+  return vbTrue;
+}
+
+VBBool DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X,
+                                 Int32 Y, Int32 SrcX, Int32 SrcY, HDC hBackDC) {
+  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+  const Colour trans = TranslateColor(TransColor, 0);
+  if (trans == -1) return vbFalse;
+  HDC scratch = CreateMemoryDC();
+  if (!scratch) return vbFalse;
+  HANDLE copy = 0;
+  if (CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) != vbTrue) {
+    DeleteDC(scratch);
+    return vbFalse;
+  }
+
+  VBBool result = vbFalse;
+  BITMAP bm{};
+  if (copy && GetObjectA(copy, sizeof bm, &bm) != 0) {
+    HGDIOBJ kept = SelectObject(scratch, copy);
+    // Keeping the transparent colour keeps the transparent areas
+    // transparent, whatever colour it is.
+    if (kept) grey::GreyPixels(scratch, bm.bmWidth, bm.bmHeight, trans);
+    if (kept) SelectObject(scratch, kept);
+    result = ToVB(DrawBitmapTransparent(hDestDC, copy, TransColor, X, Y, SrcX, SrcY, hBackDC) ==
+                  vbTrue);
+  }
+  DeleteDC(scratch);
+  if (copy) DeleteObject(copy);
+  return result;
+}
+
+}  // namespace modBitmap
