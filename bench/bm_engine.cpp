@@ -92,6 +92,9 @@ void RouteNonMenuMessage(benchmark::State& state, int records) {
     return;
   }
   WPARAM wp = 0;
+  // Untimed warm-up, so the first benchmark of the run is not the slower.
+  for (int i = 0; i < 2000000; ++i)
+    benchmark::DoNotOptimize(modPictavo::WindowProc(w.hwnd(), WM_USER, ++wp, 7));
   for (auto _ : state) benchmark::DoNotOptimize(modPictavo::WindowProc(w.hwnd(), WM_USER, ++wp, 7));
 }
 

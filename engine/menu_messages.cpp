@@ -146,9 +146,16 @@ void cPictavo::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
   TrackedItem_ = LoWord(Int32(wParam));
   TrackedFlags_ = flags;
   hTrackedMenu_ = HMENU(lParam);
+  // The text of the item itself: an opener is named by its position, a
+  // command item by its 16-bit identifier.
   char buffer[kMaxCaptionLength + 1] = {};
-  if (TrackedItem_ >= 0)
-    GetMenuStringA(hTrackedMenu_, UINT(TrackedItem_), buffer, kMaxCaptionLength + 1, MF_BYPOSITION);
+  if (TrackedFlags_ & Int16(MF_POPUP)) {
+    if (TrackedItem_ >= 0)
+      GetMenuStringA(hTrackedMenu_, UINT(TrackedItem_), buffer, kMaxCaptionLength + 1, MF_BYPOSITION);
+  } else {
+    GetMenuStringA(hTrackedMenu_, UINT(uint16_t(TrackedItem_)), buffer, kMaxCaptionLength + 1,
+                   MF_BYCOMMAND);
+  }
   buffer[kMaxCaptionLength] = '\0';
   RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseOver, std::string(buffer), TrackedFlags_);
 }

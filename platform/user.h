@@ -565,4 +565,28 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
+constexpr UINT MB_CANCELTRYCONTINUE = 0x0006;
+constexpr UINT MB_ICONERROR = MB_ICONHAND;
+constexpr UINT MB_ICONSTOP = MB_ICONHAND;
+constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
+constexpr UINT MB_DEFBUTTON4 = 0x0300;
+constexpr UINT MB_SYSTEMMODAL = 0x1000;
+constexpr UINT MB_TOPMOST = 0x00040000;
+constexpr UINT MB_RIGHT = 0x00080000;
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr UINT MB_DEFMASK = 0x0F00;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDTRYAGAIN = 10;
+constexpr int IDCONTINUE = 11;
+// Push buttons tell their parent of a click with WM_COMMAND
+// (LOWORD = id, HIWORD = BN_CLICKED, lParam = the button).
+constexpr WORD BN_CLICKED = 0;
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

@@ -103,8 +103,9 @@ struct RandomBlit {
   BlitPattern pattern;
   BlitSpec spec;
 
-  RandomBlit(const Case& c, uint8_t rop, std::mt19937& rng) {
-    dst = Make(37 + int(rng() % 40), 9, c.monoDest, rng);
+  // wide: rows of several chunks of the general routine.
+  RandomBlit(const Case& c, uint8_t rop, std::mt19937& rng, bool wide = false) {
+    dst = Make((wide ? 1100 : 37) + int(rng() % 40), 9, c.monoDest, rng);
     const int w = 1 + int(rng() % dst.width()), h = 1 + int(rng() % dst.height());
     const int x = int(rng() % (dst.width() - w + 1)), y = int(rng() % (dst.height() - h + 1));
     spec.dst = &dst;
@@ -154,13 +155,26 @@ TEST(RasterGeneral, AllOperationsMatchPerBitReference) {
       }
 }
 
+TEST(RasterGeneral, WideRowsMatchPerBitReference) {
+  std::mt19937 rng(4321);
+  for (const Case& c : kCases)
+    for (int rop : {0xCC, 0xB8, 0x5A, 0x66, 0xE2})
+      for (int round = 0; round < 2; ++round) {
+        RandomBlit b(c, uint8_t(rop), rng, true);
+        const Surface want = Reference(b.spec, b.dst);
+        pv::BlitGeneral(b.spec);
+        ASSERT_EQ(Diff(b.dst, want), "") << "rop " << rop << " monoDest " << c.monoDest << " src "
+                                         << int(c.src);
+      }
+}
+
 TEST(RasterFast, EveryFastPathAgreesWithGeneralRoutine) {
   std::mt19937 rng(99);
   int taken = 0;
   for (const Case& c : kCases)
     for (int rop = 0; rop < 256; ++rop)
       for (int round = 0; round < 4; ++round) {
-        RandomBlit b(c, uint8_t(rop), rng);
+        RandomBlit b(c, uint8_t(rop), rng, round == 3);
         if (!pv::RopUsesSource(uint8_t(rop))) b.spec.src = nullptr;
         Surface general = Copy(b.dst);
         BlitSpec g = b.spec;

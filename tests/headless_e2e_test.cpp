@@ -159,6 +159,7 @@ TEST_F(HeadlessDemo, FileMenuByKeyboardAndByMouse) {
   EXPECT_EQ(shot.width, keyboard["screen"]["width"].integer());
   EXPECT_EQ(shot.height, keyboard["screen"]["height"].integer());
   ExpectPopupFrame(shot, frame, 1);
+  EXPECT_EQ(shot.at(shot.width - 4, shot.height - 4), GetSysColor(COLOR_DESKTOP)) << "channel order";
 
   // The mouse opens the same popup in the same place.
   const std::string click =

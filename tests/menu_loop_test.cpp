@@ -234,11 +234,13 @@ class MenuLoopTest : public ::testing::Test {
     for (auto& s : steps) g_idle.push_back(std::move(s));
     Input(At("click", BarItem(item)));
     Pump();
+    g_idle.clear();  // steps the loop never reached
   }
   void Keys(const std::vector<std::string>& lines, std::vector<std::function<void()>> steps = {}) {
     for (auto& s : steps) g_idle.push_back(std::move(s));
     for (const std::string& l : lines) Input(l);
     Pump();
+    g_idle.clear();
   }
 
   HWND hwnd_ = 0;
@@ -433,7 +435,9 @@ TEST_F(MenuLoopTest, KeyboardNavigation) {
              if (bar[i].highlighted) barSel = int(i);
          }});
     EXPECT_EQ(popups.size(), c.popups);
-    if (!popups.empty()) EXPECT_EQ(popups.back().menu, c.deepest);
+    if (!popups.empty()) {
+      EXPECT_EQ(popups.back().menu, c.deepest);
+    }
     EXPECT_EQ(highlighted, c.highlighted);
     EXPECT_EQ(barSel, c.barSel);
     EXPECT_TRUE(Commands().empty());
@@ -535,6 +539,7 @@ TEST_F(MenuLoopTest, MouseTracking) {
   Input(At("move", BarItem(0)));
   Input("down");
   Pump();
+  g_idle.clear();
   EXPECT_EQ(Commands(), std::vector<UINT>{103});
 }
 
@@ -578,9 +583,106 @@ TEST_F(MenuLoopTest, OpenPopupsRectanglesAreTheHitTestRectangles) {
   });
   Input(At("click", BarItem(0)));
   Pump();
+  g_idle.clear();
   EXPECT_GT(visits.size(), 10u);
   EXPECT_EQ(next, visits.size());
   EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+TEST_F(MenuLoopTest, TrackPopupMenuReturnsOrPostsTheCommand) {
+  // With TPM_RETURNCMD the id comes back and nothing is posted.
+  g_idle.push_back([&] { Input(At("click", PopupItem(0, 1))); });
+  EXPECT_EQ(TrackPopupMenu(file_, TPM_RETURNCMD, 150, 150, 0, hwnd_, nullptr), 102);
+  Pump();
+  EXPECT_TRUE(Commands().empty());
+  const std::vector<std::string> expected = {
+      "ENTERMENULOOP 1", "INITMENU file", "INITMENUPOPUP file 0", "MEASUREITEM 101",
+      "DRAWITEM 101 1 0", "IDLE", "MENUSELECT file 102 8080", "MENUSELECT close", "UNINIT file",
+      "EXITMENULOOP 1"};
+  EXPECT_EQ(Sequence(), expected);
+
+  // Without it: TRUE, and WM_COMMAND arrives through the queue.
+  g_log.clear();
+  g_idle.push_back([&] { Input("key X"); });
+  EXPECT_EQ(TrackPopupMenu(file_, 0, 150, 150, 0, hwnd_, nullptr), TRUE);
+  Pump();
+  EXPECT_EQ(Commands(), std::vector<UINT>{103});
+
+  // Cancelled: 0 with TPM_RETURNCMD; TPM_NONOTIFY keeps the notifications
+  // away but still asks the owner to measure and draw.
+  g_log.clear();
+  g_idle.push_back([&] { Input("key Escape"); });
+  EXPECT_EQ(TrackPopupMenu(file_, TPM_RETURNCMD | TPM_NONOTIFY, 150, 150, 0, hwnd_, nullptr), 0);
+  EXPECT_EQ(Sequence(), (std::vector<std::string>{"MEASUREITEM 101", "DRAWITEM 101 1 0"}));
+
+  // Not while another menu is open; not for an empty menu.
+  BOOL nested = -1;
+  g_idle.push_back([&] { nested = TrackPopupMenu(edit_, TPM_RETURNCMD, 0, 0, 0, hwnd_, nullptr); });
+  Input(At("click", BarItem(0)));
+  Pump();
+  g_idle.clear();
+  EXPECT_EQ(nested, FALSE);
+  const HMENU empty = CreatePopupMenu();
+  EXPECT_EQ(TrackPopupMenu(empty, 0, 0, 0, 0, hwnd_, nullptr), FALSE);
+  DestroyMenu(empty);
+}
+
+TEST_F(MenuLoopTest, OwnersThatDestroyThingsMidLoop) {
+  struct Case {
+    const char* name;
+    UINT when;  // the message that triggers it
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"destroys the open popup's menu", WM_INITMENUPOPUP, [&] { DestroyMenu(file_); }},
+      {"empties the popup", WM_INITMENUPOPUP,
+       [&] {
+         while (GetMenuItemCount(file_) > 0) DeleteMenu(file_, 0, MF_BYPOSITION);
+       }},
+      {"destroys the menu while measuring", WM_MEASUREITEM, [&] { DestroyMenu(file_); }},
+      {"removes items while drawing", WM_DRAWITEM,
+       [&] {
+         while (GetMenuItemCount(file_) > 1) DeleteMenu(file_, 1, MF_BYPOSITION);
+       }},
+      {"replaces the menu bar", WM_MENUSELECT, [&] { SetMenu(hwnd_, 0); }},
+      {"destroys the window", WM_MENUSELECT, [&] { DestroyWindow(hwnd_); }},
+      {"destroys the window while drawing", WM_DRAWITEM, [&] { DestroyWindow(hwnd_); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    bool fired = false;
+    g_hook = [&](UINT msg, WPARAM, LPARAM) {
+      if (msg != c.when || fired) return;
+      fired = true;
+      c.act();
+    };
+    // Open File by keyboard (selecting New), move down, hover Recent.
+    Keys({"key Alt", "key Down", "key Down", "key Down", "key Down"},
+         {[&] { Input(At("move", PopupItem(0, 3))); }, [&] { pv::AdvancePumpClock(1000); }});
+    g_hook = nullptr;
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(pv::OpenPopups().empty());
+    if (!IsWindow(hwnd_)) hwnd_ = 0;
+    if (GetMenu(hwnd_) != bar_) DestroyMenu(bar_);
+  }
+}
+
+TEST_F(MenuLoopTest, AMenuChangedWhileOpenIsLaidOutAgain) {
+  size_t before = 0, after = 0;
+  std::string highlighted;
+  ClickBar(0, {[&] {
+                 before = pv::OpenPopups().at(0).items.size();
+                 AppendMenuA(file_, MF_STRING, 107, "&Added");
+                 Input("key End");
+               },
+               [&] {
+                 after = pv::OpenPopups().at(0).items.size();
+                 highlighted = Highlighted();
+               }});
+  EXPECT_EQ(after, before + 1);
+  EXPECT_EQ(highlighted, "&Added");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ const std::vector<MenuRow> kTree = {
     {1, "&Off", 105, MF_DISABLED},
     {0, "&Edit"},
     {1, "&Undo", 201},
+    {0, "&Help", 901},
 };
 
 class MenuMessages : public ::testing::Test {
@@ -89,13 +90,16 @@ TEST_F(MenuMessages, MeasureItemAfterSelectingTheBarEntryAnswersTheRecordWidth) 
 }
 
 TEST_F(MenuMessages, MenuSelectTracksAndAClosingSelectReportsTheClick) {
-  // A command item is reported by its id; owner-drawn items have no text.
+  // A command item is reported by its id; owner-drawn items have no text,
+  // a plain command on the bar has.
   pvtest::SendMenuSelect(hwnd(), file(), 102, MF_HILITE | MF_OWNERDRAW);
   EXPECT_EQ(cPictavoProbe::TrackedItem(engine()), 102);
   auto over = log_.Of(MenuEvent::PopupMouseOver);
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0].v1, MenuEventValue(std::string()));
   EXPECT_EQ(over[0].v2, MenuEventValue(Int16(MF_HILITE | MF_OWNERDRAW)));
+  pvtest::SendMenuSelect(hwnd(), window_.bar(), 901, MF_HILITE);
+  EXPECT_EQ(log_.Of(MenuEvent::PopupMouseOver).back().v1, MenuEventValue(std::string("&Help")));
   // An opener is reported by its position and keeps its text.
   pvtest::SendMenuSelect(hwnd(), file(), 4, MF_POPUP | MF_HILITE);
   over = log_.Of(MenuEvent::PopupMouseOver);
@@ -127,7 +131,7 @@ TEST_F(MenuMessages, MenuSelectTracksAndAClosingSelectReportsTheClick) {
                 .mSubMenuCount,
             1);
   // Every select reached the previous procedure.
-  EXPECT_EQ(CallsOf(hwnd(), WM_MENUSELECT).size(), 14u);
+  EXPECT_EQ(CallsOf(hwnd(), WM_MENUSELECT).size(), 15u);
 }
 
 TEST_F(MenuMessages, MenuCharRepliesFromTheTable) {
@@ -285,7 +289,7 @@ TEST_F(MenuMessages, NonsenseMessagesNeverCrash) {
   pvtest::SendMenuSelect(hwnd(), window_.bar(), 0, MF_POPUP);
   EXPECT_EQ(Int32(pvtest::SendMeasureItem(hwnd(), 101).itemWidth),
             cPictavoProbe::Record(engine(), 1).mItemWidth);
-  EXPECT_EQ(engine().MenuItemCount(), 11);
+  EXPECT_EQ(engine().MenuItemCount(), 12);
 }
 
 TEST(MenuEvents, NamesOfTheEventCodes) {

@@ -340,6 +340,22 @@ TEST_F(PumpTest, CaptureTakesTheMouseAndAPressActivates) {
   ReleaseCapture();
 }
 
+TEST_F(PumpTest, APressOnAWindowDisabledByItsDialogBringsTheDialogUp) {
+  HWND owner = Ready();
+  HWND dialog = CreateWindowExA(0, "Dialog", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 50, 200,
+                                100, owner, 0, RecorderProc());
+  made_.push_back(dialog);
+  HWND other = Ready({600, 400, 700, 500});
+  EnableWindow(owner, FALSE);
+  RunLoop();
+  ASSERT_EQ(GetActiveWindow(), other);
+  g_log.clear();
+  Click(250, 150);
+  RunLoop();
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  for (const Call& c : g_log) EXPECT_NE(c.hwnd, owner) << c.msg;  // the owner hears nothing
+}
+
 TEST_F(PumpTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   HWND h = Ready();
   ASSERT_EQ(GetFocus(), h);

@@ -223,7 +223,7 @@ TEST(ScriptExpand, ActionsBecomeAPersonsInputEvents) {
       {"key Ctrl+Shift+Alt+x", "KD:17+c KD:16+c+s KD:18+a+c+s KD:88+a+c+s KU:88+a+c+s KU:18+c+s KU:16+c KU:17"},
       {"key Return", "KD:13 KU:13"},
       // Keys make their own characters through TranslateMessage; the rest are Char events.
-      {"type Hi 5!Ã©", "KD:72+s KU:72+s KD:73 KU:73 KD:32 KU:32 KD:53 KU:53 C:! C:\xe9"},
+      {"type Hi 5!\xC3\xA9", "KD:72+s KU:72+s KD:73 KU:73 KD:32 KU:32 KD:53 KU:53 C:! C:\\xe9"},
   };
   for (const Case& c : cases) {
     POINT cursor{0, 0};

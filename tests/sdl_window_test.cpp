@@ -137,6 +137,9 @@ TEST_F(SdlWindow, ClickOpensFileMenuAndTheWindowShowsItsFrame) {
     EXPECT_EQ(shot.at((rt - 1) * kScale + d, midY), GetSysColor(COLOR_3DDKSHADOW)) << "outer right edge";
     EXPECT_EQ(shot.at(midX, (b - 1) * kScale + d), GetSysColor(COLOR_3DDKSHADOW)) << "outer bottom edge";
   }
+  // A coloured pixel catches swapped channels: the empty desktop far right.
+  EXPECT_EQ(shot.at((sw - 4) * kScale, (sh - 4) * kScale), GetSysColor(COLOR_DESKTOP));
+
   // Closing the desktop window ends the program cleanly.
   Xdotool({"key", "Escape"});
   Xdotool({"key", "Escape"});

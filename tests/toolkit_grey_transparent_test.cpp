@@ -4,6 +4,8 @@
 // grey-transparent mix, and grey icons and cursors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/gdi_fixture.h"
 #include "tests/support/picture_fixtures.h"
 #include "toolkit/modBitmap.h"
@@ -57,6 +59,16 @@ TEST(GreyColor, LevelsRoundingAndClamp) {
   };
   for (auto c : cases)
     EXPECT_EQ(GreyColor(c.color, c.keep), c.grey) << std::hex << c.color;
+}
+
+TEST(KeptGreys, PredicateMatchesTheList) {
+  for (int level = 0; level < 256; ++level) {
+    const Colour grey = level * 0x010101;
+    const bool listed = std::find(KeptGreys.begin(), KeptGreys.end(), grey) != KeptGreys.end();
+    EXPECT_EQ(IsKeptGrey(grey), listed) << std::hex << grey;
+  }
+  for (Colour other : {0x808081, 0x818080, 0x01808080, -1, Colour(0x80000000u | COLOR_MENU)})
+    EXPECT_FALSE(IsKeptGrey(other)) << std::hex << other;
 }
 
 TEST_F(GreyDrawing, KeptGreysStayAndOtherColoursTurnGrey) {
@@ -113,6 +125,19 @@ TEST_F(TransparentDrawing, TransparentColourShowsTheDestination) {
   EXPECT_EQ(dest.at(2, 2), kGreen);
   EXPECT_EQ(dest.at(11, 9), kGreen);
   // The caller's bitmap is byte for byte what it was, magenta included.
+  EXPECT_EQ(pvtest::Bits(bmp), before);
+  DeleteObject(bmp);
+}
+
+TEST_F(TransparentDrawing, SourceOffsetStillRestoresEveryPixel) {
+  HBITMAP bmp = pvtest::MakeBitmap(8, 8, Framed);
+  const auto before = pvtest::Bits(bmp);
+  MemorySurface dest(12, 12);
+  dest.Fill(kGreen);
+  ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, kMagenta, 0, 0, 1, 1, 0), vbTrue);
+  EXPECT_EQ(dest.at(0, 0), kBlue);          // the bitmap's (1, 1)
+  EXPECT_EQ(dest.at(6, 0), kGreen);         // its magenta frame at (7, 1)
+  EXPECT_EQ(dest.at(5, 5), 0x0000FFu);
   EXPECT_EQ(pvtest::Bits(bmp), before);
   DeleteObject(bmp);
 }

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "tests/support/picture_fixtures.h"
 #include "toolkit/modBitmap.h"
 #include "toolkit/unit_math.h"
 
 using namespace modBitmap;
+
+// The routines that read the screen give its DC back every time.
+class ScreenUnits : public pvtest::NoLeaks {};
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const struct {
@@ -18,7 +22,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   for (auto c : cases) EXPECT_EQ(units::RoundHalfEven(c.in), c.out) << c.in;
 }
 
-TEST(HimetricToPixels, ThroughTheScreenAtFifteenUnitsPerPixel) {
+TEST_F(ScreenUnits, HimetricToPixelsAtFifteenUnitsPerPixel) {
   const struct {
     Int32 himetricHeight, himetricWidth, pixelHeight, pixelWidth;
   } cases[] = {
@@ -37,7 +41,7 @@ TEST(HimetricToPixels, ThroughTheScreenAtFifteenUnitsPerPixel) {
   }
 }
 
-TEST(HimetricToPixels, BothSidesZeroIsRefusedOnEitherRoute) {
+TEST_F(ScreenUnits, BothSidesZeroIsRefusedOnEitherRoute) {
   for (VBBool route : {vbTrue, VBBool(0), VBBool(1)}) {
     Int32 h = 5, w = 5;
     EXPECT_EQ(HimetricToPixels(0, 0, h, w, route), vbFalse);
@@ -49,7 +53,7 @@ TEST(HimetricToPixels, BothSidesZeroIsRefusedOnEitherRoute) {
   }
 }
 
-TEST(PixelsToHimetric, InverseThroughTheScreen) {
+TEST_F(ScreenUnits, PixelsToHimetricIsTheInverse) {
   Int32 h = 0, w = 0;
   EXPECT_EQ(PixelsToHimetric(16, 96, h, w, vbTrue), vbTrue);
   EXPECT_EQ(h, 423);  // 423.33
@@ -106,7 +110,7 @@ TEST(ScreenMetrics, UnitsPerPixelFromMillimetresRoundedToATenth) {
   EXPECT_EQ(w, 14);
 }
 
-TEST(ScreenMetrics, TheStandInScreen) {
+TEST_F(ScreenUnits, MetricsOfTheStandInScreen) {
   Int32 horz = 0, vert = 0, bits = 0;
   float ux = 0, uy = 0;
   ASSERT_EQ(GetScreenMetrics(horz, vert, ux, uy, bits), vbTrue);

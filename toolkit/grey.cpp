@@ -1,7 +1,9 @@
 // The grey rule and the grey drawing of bitmaps.
 #include <algorithm>
-#include <cstring>
-#include <vector>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
 
 #include "toolkit/grey_pixels.h"
 #include "toolkit/modBitmap.h"
@@ -10,7 +12,11 @@
 namespace modBitmap {
 
 bool IsKeptGrey(Colour color) {
-  return std::find(KeptGreys.begin(), KeptGreys.end(), color) != KeptGreys.end();
+  // The list is black, white and the greys 0x10 apart but for 0x90.
+  const uint32_t c = uint32_t(color);
+  const uint32_t level = c & 0xFF;
+  if (c != level * 0x010101u) return false;
+  return level == 0xFF || ((level & 0x0F) == 0 && level != 0x90);
 }
 
 Colour GreyColor(Colour Color, Colour KeepColor) {
@@ -38,13 +44,16 @@ bool GreyBitmapBits(HBITMAP bmp, Int32 width, Int32 height, Colour keep) {
   BITMAP bm{};
   if (GetObjectA(bmp, sizeof bm, &bm) == 0) return false;
   if (bm.bmBitsPixel != 32 || bm.bmWidth != width || bm.bmHeight != height) return false;
+  // Surfaces hold at most 64M pixels, so the byte count fits 32 bits; a
+  // buffer that cannot be had sends the caller down the pixel-by-pixel path.
   const size_t count = size_t(width) * size_t(height);
-  std::vector<uint32_t> words(count);
+  std::unique_ptr<uint32_t[]> words(new (std::nothrow) uint32_t[count]);
+  if (!words) return false;
   const LONG bytes = LONG(count * 4);
-  if (GetBitmapBits(bmp, bytes, words.data()) != bytes) return false;
+  if (GetBitmapBits(bmp, bytes, words.get()) != bytes) return false;
   // Neighbouring pixels are often equal; remember the last answer.
   uint32_t lastIn = 0xFFFFFFFFu, lastOut = 0;
-  for (uint32_t& w : words) {
+  for (uint32_t& w : std::span(words.get(), count)) {
     const uint32_t word = w & 0xFFFFFF;
     if (word != lastIn) {
       lastIn = word;
@@ -54,7 +63,7 @@ bool GreyBitmapBits(HBITMAP bmp, Int32 width, Int32 height, Colour keep) {
     }
     w = lastOut;
   }
-  return SetBitmapBits(bmp, DWORD(bytes), words.data()) == bytes;
+  return SetBitmapBits(bmp, DWORD(bytes), words.get()) == bytes;
 }
 
 }  // namespace

@@ -16,9 +16,11 @@ namespace modBitmap::units {
 inline double RoundHalfEven(double v) {
   const double lower = std::floor(v);
   const double diff = v - lower;
-  if (diff > 0.5) return lower + 1;
-  if (diff < 0.5) return lower;
-  return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+  if (diff == 0.5) {
+    // An exact half means |v| < 2^52, so lower fits 64 bits.
+    return (int64_t(lower) & 1) ? lower + 1 : lower;
+  }
+  return diff > 0.5 ? lower + 1 : lower;  // NaN and infinities come back as they are
 }
 
 // Rounds v into out; false (out untouched) when v is not finite or its

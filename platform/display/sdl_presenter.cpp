@@ -116,6 +116,7 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Open(const SdlOptions& options, std:
     SDL_SetWindowPosition(p->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(p->window_);
+  p->Layout(sw, sh);
   SDL_StartTextInput();
   return p;
 }
@@ -144,15 +145,20 @@ void SdlPresenter::Present(const Surface& screen) {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlPresenter::Render() {
+void SdlPresenter::Layout(int screenW, int screenH) {
   int dw = 0, dh = 0;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  if (screenW <= 0 || screenH <= 0) return;
+  scale_ = fixedScale_ ? fixedScale_ : std::max(1, std::min(dw / screenW, dh / screenH));
+  offsetX_ = std::max(0, (dw - screenW * scale_) / 2);
+  offsetY_ = std::max(0, (dh - screenH * scale_) / 2);
+}
+
+void SdlPresenter::Render() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!texture_) return;
-  scale_ = fixedScale_ ? fixedScale_ : std::max(1, std::min(dw / texW_, dh / texH_));
-  offsetX_ = std::max(0, (dw - texW_ * scale_) / 2);
-  offsetY_ = std::max(0, (dh - texH_ * scale_) / 2);
+  Layout(texW_, texH_);
   const SDL_Rect dst{offsetX_, offsetY_, texW_ * scale_, texH_ * scale_};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
 }

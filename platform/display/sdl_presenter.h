@@ -47,6 +47,8 @@ class SdlPresenter : public Presenter {
 
  private:
   SdlPresenter() = default;
+  // Scale and offset of a screen of that size in the drawable area.
+  void Layout(int screenW, int screenH);
   void Render();
   void Translate(const SDL_Event& e);
   void MouseEvent(InputEvent::Type type, int windowX, int windowY, int button);

@@ -124,6 +124,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
   sp.rop3 = rop3;
   if (useSource) {
     const int64_t dx = SX - X, dy = SY - Y;
+    // Keep only destination pixels whose source pixel exists.
     r.l = std::max(r.l, -dx);
     r.t = std::max(r.t, -dy);
     r.r = std::min(r.r, st.surf->width() - dx);

@@ -10,6 +10,7 @@
 
 #include "platform/display/presenter.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/raster.h"
 #include "platform/user/introspect.h"
 #include "platform/user/window_ops.h"
 
@@ -19,8 +20,8 @@ Surface& ComposeScreen() {
   Surface& screen = ScreenSurface();
   if (screen.empty()) return screen;
   const int sw = screen.width(), sh = screen.height();
-  const uint32_t desktop = ToPixel(GetSysColor(COLOR_DESKTOP));
-  for (int y = 0; y < sh; ++y) std::fill_n(screen.row32(y), sw, desktop);
+  const RECT all{0, 0, sw, sh};
+  FillSolid(screen, all, all, GetSysColor(COLOR_DESKTOP));  // the vectorised fill
 
   for (HWND h : TopLevelZOrder()) {
     WindowObj* w = LookupWindow(h);

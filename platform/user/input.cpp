@@ -76,6 +76,17 @@ bool MouseActivate(HWND target, LRESULT hit, UINT msg) {
   return r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
 }
 
+void ActivateEnabledOwned(HWND owner) {
+  const std::vector<HWND> z = TopLevelZOrder();
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    WindowObj* w = LookupWindow(*it);
+    if (w && w->owner == owner && w->visible && w->enabled && !IsNoActivate(*w)) {
+      ActivateWindow(*it, WA_CLICKACTIVE);
+      return;
+    }
+  }
+}
+
 void ConvertMouse(const InputEvent& ev) {
   InputState& s = State();
   s.cursor = {ev.x, ev.y};
@@ -104,7 +115,12 @@ void ConvertMouse(const InputEvent& ev) {
   LRESULT hit = HTCLIENT;
   if (!target) {
     target = WindowFromPoint(pt);
-    if (!LookupWindow(target) || !EnabledChain(target)) return;
+    if (!LookupWindow(target)) return;
+    if (!EnabledChain(target)) {
+      // A press on a window disabled by its modal dialog brings the dialog up.
+      if (action == 1 || action == 3) ActivateEnabledOwned(TopLevelOf(target));
+      return;
+    }
     hit = SendMessageA(target, WM_NCHITTEST, 0, PackPoint(pt.x, pt.y));
     if (!LookupWindow(target)) return;
     if ((action == 1 || action == 3) && MouseActivate(target, hit, clientMsg)) return;

@@ -76,6 +76,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
     }
   }
 
+  // A lone CW_USEDEFAULT for y or the height means nothing on its own.
+  if (y == CW_USEDEFAULT) y = 0;
+  if (height == CW_USEDEFAULT) height = 0;
+
   auto obj = std::make_unique<WindowObj>();
   obj->className = className ? className : "";
   obj->title = title ? title : "";

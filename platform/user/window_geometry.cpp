@@ -106,13 +106,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   } else {
     w->visible = false;
     ReleaseWindowState(hwnd);
-    if (parent) {
-      // The parent shows through where the child was.
-      WindowObj* p = LookupWindow(parent);
-      if (p) {
-        InvalidateClient(parent, &rect, true);
-      }
-    }
+    // The parent shows through where the child was.
+    if (parent) InvalidateClient(parent, &rect, true);
   }
   return wasVisible ? TRUE : FALSE;
 }

@@ -37,6 +37,7 @@ LPARAM ClientSizeParam(HWND hwnd);
 RECT MakeWindowRect(int x, int y, int width, int height);
 
 // ---- z-order of top-level windows -----------------------------------------
+// Puts a top-level window on top of its band (also to move it between bands).
 void AddToZOrder(HWND hwnd);
 void RemoveFromZOrder(HWND hwnd);
 // Raises the window to the top of its band (topmost windows stay above the
@@ -44,9 +45,11 @@ void RemoveFromZOrder(HWND hwnd);
 void BringToTop(HWND hwnd);
 
 // ---- activation, focus and capture ------------------------------------------
-// Activates the topmost showing activatable window other than except (0 when
-// none is left).
+// Activates the owner of except, or else the topmost showing activatable
+// window other than except (none when nothing is left).
 void ActivateNextWindow(HWND except);
+// Makes a top-level window (or 0) the active one with WM_NCACTIVATE and
+// WM_ACTIVATE (how = WA_ACTIVE / WA_CLICKACTIVE); the previous active window.
 HWND ActivateWindow(HWND hwnd, WPARAM how);
 // Called while a window is hidden or destroyed: focus and capture inside it
 // are given up, and activation moves on if it was active.
@@ -57,6 +60,7 @@ void ReleaseWindowState(HWND hwnd);
 // window's update area; children without WS_CLIPCHILDREN on the parent get
 // the part over them too, since the parent's painting covers them.
 void InvalidateClient(HWND hwnd, const RECT* rect, bool erase);
+// Marks the non-client area for WM_NCPAINT (windows that have one).
 void InvalidateFrame(HWND hwnd);
 // Marks everything of the window and its descendants for repainting.
 void InvalidateAll(HWND hwnd);

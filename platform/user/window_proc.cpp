@@ -107,9 +107,13 @@ LONG SetWindowLongA(HWND hwnd, int index, LONG value) {
       // style change cannot move; the other bits take effect, the frame is
       // laid out again at once.
       const DWORD kind = WS_CHILD | WS_POPUP;
-      w->style = (DWORD(value) & ~kind) | (w->style & kind);
-      w->visible = (DWORD(value) & WS_VISIBLE) != 0;
+      const bool wasVisible = w->visible;
+      w->style = (DWORD(value) & ~(kind | WS_VISIBLE | WS_DISABLED)) | (w->style & kind);
+      const bool visible = (DWORD(value) & WS_VISIBLE) != 0;
+      w->visible = visible;
       w->enabled = (DWORD(value) & WS_DISABLED) == 0;
+      if (wasVisible && !visible) ReleaseWindowState(hwnd);
+      if (!wasVisible && visible) InvalidateAll(hwnd);
       RecalcNonClient(hwnd);
       return previous;
     }
