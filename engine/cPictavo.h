@@ -97,6 +97,35 @@ class cPictavo {
   WNDPROC hPreviousProc() const { return hPreviousProc_; }
   VBBool WindowHasMenu() const { return WindowHasMenu_; }
 
+  // ---- pictures and caption assignments ---------------------------------------
+  // Pictures live in numbered slots; a slot keeps its number for the life of
+  // the list. Only bitmaps and icons of at most 16 by 16 pixels enter; any
+  // other picture is refused with a message box (silently for no picture at
+  // all, and when the list already holds 32767 slots).
+  VBBool AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex);
+  // Empties one slot; the other slots and the assignments stay.
+  VBBool RemovePicture(Int16 Index);
+  // Empties the list; the assignments stay.
+  void ClearPictures();
+  // The picture of a slot (an index outside the list is brought to its
+  // nearest end); nothing for an emptied slot or an empty list.
+  std::shared_ptr<Picture> MenuPicture(Int16 Index) const;
+  // Slots that hold a picture.
+  Int16 MenuPictureCount() const;
+
+  // Assigns a slot to a caption, replacing an earlier assignment of a caption
+  // that matches (trimmed, case-insensitive). False without slots, for a slot
+  // outside the list, a blank caption, or a full list.
+  VBBool AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption);
+  // True whether or not an assignment matched; false for an empty list or a
+  // blank caption. The last entry takes the place of the removed one.
+  VBBool RemovePictureAssignment(const std::string& MenuCaption);
+  void ClearPictureAssignments();
+  // The caption of an entry as it was passed (an index outside the list is
+  // brought to its nearest end); empty text without entries.
+  std::string PicAssignment(Int16 Index) const;
+  Int16 PicAssignmentCount() const { return PicAssignmentCount_; }
+
  private:
   friend LRESULT modPictavo::WindowProc(HWND, UINT, WPARAM, LPARAM);
   friend struct cPictavoProbe;  // tests read the internal state
@@ -138,7 +167,7 @@ class cPictavo {
   void OnMeasureItem(LPARAM lParam);
   void OnMenuSelect(WPARAM wParam, LPARAM lParam);
   LRESULT MenuCharReply(WPARAM wParam, LPARAM lParam);
-  // Paints one owner-drawn item; the painting itself is not done yet.
+  // Paints one owner-drawn item (through DrawItem).
   void DrawMenuItem(const DRAWITEMSTRUCT& dis, Int16 index);
   // The record of the item the last selection tracked, or -1.
   Int16 FindTrackedItem() const;
@@ -147,6 +176,30 @@ class cPictavo {
   // First record of a menu whose caption carries "&" and the key, or -1;
   // adds the number of matching records to MatchCount.
   Int16 FindAccelerator(HMENU hMenu, const std::string& KeyText, Int16& MatchCount) const;
+
+  // ---- picture list and assignments (picture_list.cpp) --------------------------
+  // The slot assigned to a caption (matched trimmed and case-insensitive), or
+  // -1; an entry naming an emptied slot still gives that slot.
+  Int16 FindCaptionPicture(const std::string& Caption) const;
+  // The slot number written in an entry when it is a slot of the list, or -1.
+  Int16 AssignmentPictureIndex(const std::string& Entry) const;
+  // The caption part of an entry (after its five digits).
+  static std::string AssignmentCaption(const std::string& Entry);
+
+  // ---- painting (item_drawing.cpp, picture_cell.cpp, caption_drawing.cpp) --------
+  // Paints one item completely for the selection style, its state, its
+  // picture and ShowGraphicalCheck; the device context gets its background
+  // colour back and keeps transparent background mode.
+  void DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index);
+  // Paints the picture of a slot into the square at (X, Y), greyed when
+  // Disabled is non-zero. True when a bitmap slot was handled or an icon
+  // drawn; false when there was nothing to draw or the icon draw failed.
+  VBBool DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
+                         Int32 Height, Int32 Width, VBBool Disabled);
+  // Paints an item's caption at TextOffset with its accelerator underlined
+  // and its shortcut text at the popup's shortcut column. The device context
+  // gets its font and TA_LEFT back; its text colour stays TextColor.
+  VBBool DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem);
 
   // ---- fields ------------------------------------------------------------------
   Int32 TextOffset_ = 0;  // x at which caption text starts in an item
@@ -181,6 +234,9 @@ class cPictavo {
   Int16 MenuPictureSlots_ = 0;
   std::vector<std::string> PicAssignments_;
   Int16 PicAssignmentCount_ = 0;
+  // The match key of each entry's caption (trimmed, upper-cased), kept beside
+  // the entries so that a lookup while painting does not redo it per entry.
+  std::vector<std::string> PicAssignmentKeys_;
   std::shared_ptr<WindowObject> AttachedForm_;
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;

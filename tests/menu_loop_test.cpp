@@ -288,6 +288,23 @@ TEST_F(MenuLoopTest, KeyboardOpeningSendsTheDocumentedSequence) {
       "MEASUREITEM 101", "MENUSELECT file 101 180", "DRAWITEM 101 1 1", "MENUSELECT file 102 80",
       "DRAWITEM 101 2 0", "MENUSELECT close", "UNINIT file", "EXITMENULOOP 0", "COMMAND 102"};
   EXPECT_EQ(Sequence(), expected);
+
+  // A popup opens right after its opener was named, even when the last
+  // selection named something in a submenu closed since: owners find the
+  // popup to measure through it.
+  g_log.clear();
+  Keys({"key Alt", "key Down", "key Down", "key Down", "key Right", "key Left", "key Right"});
+  std::vector<std::string> tail;
+  bool seen = false;
+  for (const std::string& d : Sequence())
+    if ((seen |= d == "MENUSELECT file 3 90") && d.rfind("MENUSELECT close", 0) != 0 &&
+        (d.rfind("MENUSELECT", 0) == 0 || d.rfind("INITMENUPOPUP", 0) == 0 || d.rfind("UNINIT", 0) == 0))
+      tail.push_back(d);
+  const std::vector<std::string> expectedTail = {
+      "MENUSELECT file 3 90",   "INITMENUPOPUP recent 3", "MENUSELECT recent 201 80",
+      "UNINIT recent",          "MENUSELECT file 3 90",   "INITMENUPOPUP recent 3",
+      "MENUSELECT recent 201 80", "UNINIT recent",        "UNINIT file"};
+  EXPECT_EQ(tail, expectedTail);
 }
 
 TEST_F(MenuLoopTest, MenuCharRepliesActAsDocumented) {

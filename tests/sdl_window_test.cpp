@@ -88,9 +88,13 @@ const Json* SampleWindow(const Json& dump) {
 }  // namespace
 
 TEST_F(SdlWindow, ClickOpensFileMenuAndTheWindowShowsItsFrame) {
+  // SDL's software renderer and no session bus: the test does not depend on
+  // the machine's GL, and sanitizer builds see no leaks of those libraries.
   ASSERT_TRUE(demo_.Start({PICTAVO_DEMO_BIN},
                           {"DISPLAY=" + display_, "WAYLAND_DISPLAY=", "PICTAVO_SCALE=" + std::to_string(kScale),
-                           "PICTAVO_SHOT_DIR=" + dir_ + "/shots", "SDL_AUDIODRIVER=dummy"},
+                           "PICTAVO_SHOT_DIR=" + dir_ + "/shots", "SDL_RENDER_DRIVER=software",
+                           "SDL_FRAMEBUFFER_ACCELERATION=0", "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                           "SDL_AUDIODRIVER=dummy"},
                           dir_ + "/demo.log"));
   const pvtest::RunResult found = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pictavo$"});
   ASSERT_EQ(found.exitCode, 0) << found.output << pvtest::ReadFile(dir_ + "/demo.log");

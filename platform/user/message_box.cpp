@@ -38,8 +38,9 @@ int TextWidth(HDC hdc, const std::string& s) {
   return GetTextExtentPoint32A(hdc, s.c_str(), int(s.size()), &sz) ? int(sz.cx) : 0;
 }
 
-// Measures the text in the message font and the title in the caption font.
-MessageBoxMeasures Measure(HWND box, const BoxState& s, const std::string& caption) {
+// Measures the text in the message font (wrapping the lines that are too
+// wide) and the title in the caption font.
+MessageBoxMeasures Measure(HWND box, BoxState& s, const std::string& caption) {
   MessageBoxMeasures m;
   m.buttonCount = s.spec.buttons.size();
   m.icon = s.spec.icon != MessageBoxIcon::None;
@@ -54,6 +55,7 @@ MessageBoxMeasures Measure(HWND box, const BoxState& s, const std::string& capti
   HGDIOBJ old = s.font ? SelectObject(hdc, s.font) : 0;
   TEXTMETRICA tm{};
   if (GetTextMetricsA(hdc, &tm)) m.lineHeight = std::max<LONG>(1, tm.tmHeight);
+  s.lines = WrapMessageLines(hdc, s.lines, MaxMessageTextWidth(m), MaxMessageTextLines(m));
   m.lineWidths.reserve(s.lines.size());
   for (const std::string& line : s.lines) m.lineWidths.push_back(TextWidth(hdc, line));
   if (old) SelectObject(hdc, old);
@@ -149,8 +151,10 @@ int RunMessageBox(const MessageBoxCall& call) {
   WindowObj* ow = LookupWindow(owner);
   const bool topmost = s.spec.topmost || (ow && (ow->exStyle & WS_EX_TOPMOST));
   const DWORD exStyle = WS_EX_DLGMODALFRAME | (topmost ? WS_EX_TOPMOST : 0);
+  // Made hidden at a trial size, which gives the frame's thickness; moved
+  // to its real place once the text is measured.
   s.hwnd = CreateWindowExA(exStyle, "#32770", call.caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                           0, 0, 0, 0, owner, 0, MessageBoxWindowProc());
+                           0, 0, 200, 200, owner, 0, MessageBoxWindowProc());
   if (!s.hwnd) {
     if (s.font) DeleteObject(s.font);
     return 0;

@@ -47,6 +47,11 @@ MessageBoxSpec DescribeMessageBox(UINT type);
 constexpr size_t kMaxMessageLines = 2000;
 constexpr size_t kMaxMessageLineChars = 2048;
 std::vector<std::string> SplitMessageLines(std::string_view text);
+// Breaks lines wider than maxWidth pixels (in the font selected into hdc)
+// after their last blank that fits, or inside a word that alone is too
+// wide, as word-wrapped text is; stops after maxLines lines.
+std::vector<std::string> WrapMessageLines(HDC hdc, const std::vector<std::string>& lines,
+                                          int maxWidth, size_t maxLines);
 
 // ---- geometry --------------------------------------------------------------
 constexpr int kBoxMargin = 11;          // client edge to icon, text and buttons
@@ -77,6 +82,10 @@ struct MessageBoxLayout {
 // Sized to the text, at most two thirds of the screen wide and the screen
 // high (the buttons always keep their place; text that does not fit is cut).
 MessageBoxLayout LayoutMessageBox(const MessageBoxMeasures& m);
+// The widest line and the most lines the layout can show for these
+// measures (line widths aside).
+int MaxMessageTextWidth(const MessageBoxMeasures& m);
+size_t MaxMessageTextLines(const MessageBoxMeasures& m);
 
 // ---- icons -----------------------------------------------------------------
 // Paints the 32x32 icon at (x, y) over the 3D face colour.

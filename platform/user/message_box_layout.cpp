@@ -3,37 +3,60 @@
 // the title.
 //
 // Rule: the window is at most two thirds of the screen wide and the screen
-// high; what gives way is the text (lines cut at the right, lines dropped
-// at the bottom), never the buttons.
+// high; what gives way is the text (wrapped to the width, lines dropped at
+// the bottom), never the buttons.
 #include <algorithm>
 
 #include "platform/user/message_box_internal.h"
 
 namespace pv {
 
+namespace {
+
+int ButtonsWidth(const MessageBoxMeasures& m) {
+  const int buttons = int(std::clamp<size_t>(m.buttonCount, 1, 16));
+  return buttons * kButtonWidth + (buttons - 1) * kButtonGap;
+}
+
+int TextLeft(const MessageBoxMeasures& m) {
+  return kBoxMargin + (m.icon ? kIconSize + kIconTextGap : 0);
+}
+
+// Two thirds of the screen, but always room for the buttons.
+int MaxClientWidth(const MessageBoxMeasures& m) {
+  return std::max(ButtonsWidth(m) + 2 * kBoxMargin,
+                  int(m.screen.cx * 2 / 3 - std::max<LONG>(0, m.frame.cx)));
+}
+
+}  // namespace
+
+int MaxMessageTextWidth(const MessageBoxMeasures& m) {
+  return std::max(1, MaxClientWidth(m) - TextLeft(m) - kBoxMargin);
+}
+
+size_t MaxMessageTextLines(const MessageBoxMeasures& m) {
+  const int fixedHeight = kBoxMargin + kTextButtonGap + kButtonHeight + kBoxMargin;
+  const int roomForText = std::max(0, int(m.screen.cy - m.frame.cy) - fixedHeight);
+  return size_t(roomForText / std::max(1, m.lineHeight));
+}
+
 MessageBoxLayout LayoutMessageBox(const MessageBoxMeasures& m) {
   MessageBoxLayout l;
   const int lineHeight = std::max(1, m.lineHeight);
   const int buttons = int(std::clamp<size_t>(m.buttonCount, 1, 16));
-  const int buttonsWidth = buttons * kButtonWidth + (buttons - 1) * kButtonGap;
-  const int textLeft = kBoxMargin + (m.icon ? kIconSize + kIconTextGap : 0);
+  const int buttonsWidth = ButtonsWidth(m);
+  const int textLeft = TextLeft(m);
   int textWidth = 0;
   for (int w : m.lineWidths) textWidth = std::max(textWidth, w);
 
-  // Width: text, buttons and title, within two thirds of the screen (but
-  // always room for the buttons).
+  // Width: text, buttons and title, within the maximum.
   const int minClientWidth = buttonsWidth + 2 * kBoxMargin;
-  const int maxClientWidth =
-      std::max(minClientWidth, m.screen.cx * 2 / 3 - std::max<LONG>(0, m.frame.cx));
   int clientWidth = std::max({minClientWidth, textLeft + textWidth + kBoxMargin,
                               m.captionWidth - int(m.frame.cx)});
-  clientWidth = std::min(clientWidth, maxClientWidth);
+  clientWidth = std::min(clientWidth, MaxClientWidth(m));
 
   // Height: as many lines as fit on the screen with the buttons below them.
-  const int fixedHeight = kBoxMargin + kTextButtonGap + kButtonHeight + kBoxMargin;
-  const int roomForText = std::max(0, int(m.screen.cy - m.frame.cy) - fixedHeight);
-  const size_t lines = m.lineWidths.size();
-  l.visibleLines = std::min(lines, size_t(roomForText / lineHeight));
+  l.visibleLines = std::min(m.lineWidths.size(), MaxMessageTextLines(m));
   const int textHeight = int(l.visibleLines) * lineHeight;
   const int contentHeight = std::max(m.icon ? kIconSize : 0, textHeight);
 

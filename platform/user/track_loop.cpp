@@ -21,6 +21,16 @@ WORD SelectFlags(const MenuItem& it, bool mouse) {
   return WORD((it.flags & 0x7FFF) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0));
 }
 
+// WM_MENUSELECT for an item: a command by its id, an opener by its position.
+void NotifySelect(MenuLoop& L, HMENU menu, int index, bool mouse) {
+  MenuItem it;
+  if (!ItemAt(menu, index, &it)) return;
+  L.notifiedMenu = menu;
+  L.notifiedItem = index;
+  Notify(L, WM_MENUSELECT, MAKELONG(WORD(it.IsPopup() ? UINT(index) : it.id), SelectFlags(it, mouse)),
+         LPARAM(menu));
+}
+
 // Highlighting is the loop's state; it does not count as a change of the
 // menu, so layouts stay valid.
 void SetHilite(HMENU menu, int index, bool on) {
@@ -72,8 +82,14 @@ POINT PlacePopup(const Anchor& a, SIZE size) {
   return {Clamp(x, 0, std::max<int64_t>(0, sw - w)), Clamp(y, 0, std::max<int64_t>(0, sh - h))};
 }
 
-bool OpenLevel(MenuLoop& L, HMENU menu, int opener, const Anchor& anchor, bool selectFirst) {
+// Opens menu as a new level; parent is the menu holding its opener (0 for
+// TrackPopupMenu's own popup).
+bool OpenLevel(MenuLoop& L, HMENU parent, HMENU menu, int opener, const Anchor& anchor,
+               bool selectFirst) {
   if (L.levels.size() >= kMaxDepth) return false;
+  if (parent && (L.notifiedMenu != parent || L.notifiedItem != opener))
+    NotifySelect(L, parent, opener, false);
+  if (L.done) return false;
   Notify(L, WM_INITMENUPOPUP, WPARAM(menu), LPARAM(MAKELONG(WORD(opener), FALSE)));
   if (L.done || !LookupWindow(L.owner) || ItemCount(menu) <= 0) return false;
   MenuLevel lvl;
@@ -266,11 +282,7 @@ void SelectBarItem(MenuLoop& L, int index, bool mouse) {
   SetHilite(L.bar, L.barSel, false);
   SetHilite(L.bar, index, true);
   L.barSel = index;
-  MenuItem it;
-  if (ItemAt(L.bar, index, &it))
-    Notify(L, WM_MENUSELECT,
-           MAKELONG(WORD(it.IsPopup() ? UINT(index) : it.id), SelectFlags(it, mouse)),
-           LPARAM(L.bar));
+  NotifySelect(L, L.bar, index, mouse);
   if (!L.done) RepaintMenuBar(L.owner);
 }
 
@@ -281,13 +293,13 @@ bool OpenBarPopup(MenuLoop& L, bool selectFirst) {
   bool opened = false;
   if (ItemAt(L.bar, L.barSel, &it) && it.IsPopup() && it.IsEnabled() &&
       BarItemScreenRect(L.owner, L.barSel, &item))
-    opened = OpenLevel(L, it.submenu, L.barSel, {Anchor::Kind::Bar, item, {}}, selectFirst);
+    opened = OpenLevel(L, L.bar, it.submenu, L.barSel, {Anchor::Kind::Bar, item, {}}, selectFirst);
   if (!L.done) RepaintMenuBar(L.owner);
   return opened;
 }
 
 bool OpenRootPopup(MenuLoop& L, HMENU menu, POINT at) {
-  return OpenLevel(L, menu, 0, {Anchor::Kind::Point, {at.x, at.y, at.x, at.y}, {}}, false);
+  return OpenLevel(L, 0, menu, 0, {Anchor::Kind::Point, {at.x, at.y, at.x, at.y}, {}}, false);
 }
 
 void SelectItem(MenuLoop& L, size_t level, int index, bool mouse) {
@@ -298,11 +310,7 @@ void SelectItem(MenuLoop& L, size_t level, int index, bool mouse) {
   SetHilite(menu, old, false);
   SetHilite(menu, index, true);
   L.levels[level].selected = index;
-  MenuItem it;
-  if (ItemAt(menu, index, &it))
-    Notify(L, WM_MENUSELECT,
-           MAKELONG(WORD(it.IsPopup() ? UINT(index) : it.id), SelectFlags(it, mouse)),
-           LPARAM(menu));
+  NotifySelect(L, menu, index, mouse);
   RedrawItem(L, level, old, false);
   RedrawItem(L, level, index, true);
 }
@@ -326,7 +334,7 @@ bool OpenSubmenu(MenuLoop& L, size_t level, bool selectFirst) {
     return false;
   const RECT& r = parent.layout.items[size_t(sel)];
   const RECT item{pr.left + r.left, pr.top + r.top, pr.left + r.right, pr.top + r.bottom};
-  return OpenLevel(L, it.submenu, sel, {Anchor::Kind::Submenu, item, pr}, selectFirst);
+  return OpenLevel(L, parent.menu, it.submenu, sel, {Anchor::Kind::Submenu, item, pr}, selectFirst);
 }
 
 void CloseLevelsFrom(MenuLoop& L, size_t first) {

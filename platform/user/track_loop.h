@@ -38,6 +38,11 @@ struct MenuLoop {
   UINT showDelay = 400;  // SPI_GETMENUSHOWDELAY
   int hoverLevel = -1;   // an opener waiting for the show delay
   int hoverItem = -1;
+  // The item the last WM_MENUSELECT named. A popup only opens right after
+  // its opener was named, since owners find the popup they are asked to
+  // measure through the last selection.
+  HMENU notifiedMenu = 0;
+  int notifiedItem = -1;
 };
 
 // The running loop, or nullptr.

@@ -1,0 +1,23 @@
+// How the engine compares and splits captions: blanks trimmed at both ends,
+// upper case in the ANSI code page (Windows-1252), the first tab separating
+// the caption from its shortcut text.
+//
+// Rule: two captions match when their trimmed, upper-cased texts are equal;
+// every caption lookup of the engine goes through CaptionKey.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace caption_text {
+
+// The text without leading and trailing blanks (spaces only).
+std::string TrimBlanks(std::string_view text);
+// Upper case in Windows-1252.
+std::string UpperAnsi(std::string_view text);
+// What captions are matched by: trimmed, then upper-cased.
+std::string CaptionKey(std::string_view caption);
+// The text up to, not including, its first tab (all of it without a tab).
+std::string_view BeforeTab(std::string_view text);
+
+}  // namespace caption_text
