@@ -285,22 +285,28 @@ TEST_F(MessageBoxTest, TheCloseBoxCancelsAndIsInertWithoutCancel) {
   }
 }
 
-TEST_F(MessageBoxTest, LinesBreakAtCarriageReturnsLineFeedsAndPairsOfThem) {
-  std::vector<LONG> heights;
+TEST_F(MessageBoxTest, LinesBreakAtCarriageReturnsLineFeedsPairsOfThemAndTheBoxWidth) {
+  std::vector<RECT> rects;
   g_onIdle = [&](HWND box) {
     RECT r;
     GetWindowRect(box, &r);
-    heights.push_back(r.bottom - r.top);
+    rects.push_back(r);
     Press({VK_RETURN});
   };
-  for (const char* text : {"one", "one\rtwo", "one\ntwo", "one\r\ntwo", "one\r\rthree"})
+  std::string words;
+  for (int i = 0; i < 100; ++i) words += "word ";
+  for (const char* text : {"one", "one\rtwo", "one\ntwo", "one\r\ntwo", "one\r\rthree", words.c_str()})
     MessageBoxA(owner_, text, "title", MB_OK);
-  ASSERT_EQ(heights.size(), 5u);
-  const LONG line = heights[1] - heights[0];
+  ASSERT_EQ(rects.size(), 6u);
+  auto height = [&](size_t i) { return rects[i].bottom - rects[i].top; };
+  const LONG line = height(1) - height(0);
   EXPECT_GT(line, 8);
-  EXPECT_EQ(heights[2], heights[1]);
-  EXPECT_EQ(heights[3], heights[1]);
-  EXPECT_EQ(heights[4], heights[0] + 2 * line);
+  EXPECT_EQ(height(2), height(1));
+  EXPECT_EQ(height(3), height(1));
+  EXPECT_EQ(height(4), height(0) + 2 * line);
+  // A line too long for two thirds of the screen is wrapped, not cut.
+  EXPECT_LE(rects[5].right - rects[5].left, GetSystemMetrics(SM_CXSCREEN) * 2 / 3);
+  EXPECT_GE(height(5), height(0) + 2 * line);
 }
 
 TEST_F(MessageBoxTest, ItPaintsItsIconTextAndDefaultButton) {

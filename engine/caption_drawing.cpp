@@ -1,0 +1,88 @@
+// The caption of an item: its text at TextOffset with the accelerator
+// character underlined, and the shortcut text after the first tab at the
+// popup's shortcut column.
+//
+// Rule: every character of the caption and of the shortcut text is drawn at
+// most once, and the device context gets its font and TA_LEFT back on every
+// path. An "&" that marks nothing (the last character before the end or the
+// tab) is not drawn; an "&" in the shortcut text is an ordinary character.
+#include <string_view>
+
+#include "engine/caption_text.h"
+#include "engine/cPictavo.h"
+#include "engine/paint_coords.h"
+#include "toolkit/modBitmap.h"
+
+namespace {
+
+// The fonts selected while a caption is drawn, and the restoring of the
+// device context's own font and alignment however the drawing ends.
+class CaptionPen {
+ public:
+  explicit CaptionPen(HDC dc) : dc_(dc) {}
+  ~CaptionPen() {
+    if (saved_ != 0) SelectObject(dc_, saved_);
+    SetTextAlign(dc_, TA_LEFT);
+  }
+  CaptionPen(const CaptionPen&) = delete;
+  CaptionPen& operator=(const CaptionPen&) = delete;
+
+  void Select(HFONT font) {
+    const HGDIOBJ previous = SelectObject(dc_, font);
+    // The first selection that succeeds hands out the context's own font.
+    if (saved_ == 0 && previous != 0 && previous != HGDI_ERROR) saved_ = previous;
+  }
+  // With TA_UPDATECP the run lands at the current position and moves it on.
+  void Draw(std::string_view run) { TextOutA(dc_, 0, 0, run.data(), int(run.size())); }
+
+ private:
+  HDC dc_;
+  HGDIOBJ saved_ = 0;
+};
+
+}  // namespace
+
+VBBool cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem) {
+  if (Index < 0 || Index >= MenuItemCount_) return vbTrue;
+  const MenuItemRecord& record = MenuItems_[size_t(Index)];
+  const std::string text = caption_text::TrimBlanks(record.mCaption);
+  if (text.empty()) return vbTrue;
+
+  const std::string_view all(text);
+  const size_t tab = all.find('\t');
+  const std::string_view caption = all.substr(0, tab);
+  const size_t amp = caption.find('&');
+  const Int32 top = AddCoord(rcItem.top, 2);  // the top of the characters
+
+  MoveToEx(hDC, TextOffset_, top, nullptr);
+  SetTextAlign(hDC, TA_UPDATECP);
+  SetTextColor(hDC, COLORREF(modBitmap::TranslateColor(TextColor, 0)));
+  CaptionPen pen(hDC);
+
+  if (amp == std::string_view::npos) {
+    pen.Select(hMenuFont_);
+    pen.Draw(caption);
+  } else if (amp + 1 < caption.size()) {
+    if (amp > 0) {
+      pen.Select(hMenuFont_);
+      pen.Draw(caption.substr(0, amp));
+    }
+    pen.Select(hMenuFontUnderline_);
+    pen.Draw(caption.substr(amp + 1, 1));
+    pen.Select(hMenuFont_);
+    pen.Draw(caption.substr(amp + 2));
+  } else {
+    // The marker stands last: there is no character for it to mark.
+    pen.Select(hMenuFont_);
+    pen.Draw(caption.substr(0, amp));
+  }
+
+  if (tab != std::string_view::npos) {
+    pen.Select(hMenuFont_);
+    POINT previous{TextOffset_, top};
+    MoveToEx(hDC, 0, 0, &previous);
+    MoveToEx(hDC, record.mShortcutX, previous.y, nullptr);
+    pen.Draw(all.substr(tab + 1));
+  }
+  return vbTrue;
+}

@@ -1,0 +1,55 @@
+// The picture cell of an item: the picture of a slot drawn into its 16 by 16
+// square, as the toolkit routine for its kind, the transparency settings and
+// the greyed look ask.
+//
+// Rule: the picture stays the list's; the only object made here, the brush
+// of the transparent background, is deleted in the same call.
+#include "engine/cPictavo.h"
+#include "engine/paint_coords.h"
+#include "toolkit/modBitmap.h"
+
+VBBool cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
+                                 Int32 Height, Int32 Width, VBBool Disabled) {
+  if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0 || PictureIndex == -1) return vbFalse;
+  if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return vbFalse;
+  const std::shared_ptr<Picture> picture = MenuPictures_[size_t(PictureIndex)];
+  if (!picture) return vbFalse;
+
+  Int32 pixelHeight = 0, pixelWidth = 0;
+  modBitmap::HimetricToPixels(picture->Height(), picture->Width(), pixelHeight, pixelWidth, vbTrue);
+  const bool greyed = Disabled != 0;
+
+  switch (picture->Type()) {
+    case PICTYPE_ICON: {
+      const HICON icon = HICON(picture->Handle());
+      const VBBool drawn =
+          greyed ? modBitmap::DrawIconGrey(hDC, icon, X, Y, pixelHeight, pixelWidth)
+                 : modBitmap::DrawIconAt(hDC, icon, X, Y, pixelHeight, pixelWidth);
+      return drawn == vbTrue ? vbTrue : vbFalse;
+    }
+    case PICTYPE_BITMAP: {
+      const HBITMAP bitmap = HBITMAP(picture->Handle());
+      if (TransparentBitmaps_ != vbFalse && TransparentColor_ != -1) {
+        // The transparent colour shows the background the item stands on,
+        // over the whole square, also where a smaller bitmap does not reach.
+        const LOGBRUSH lb{BS_SOLID, COLORREF(BackColor), 0};
+        if (const HBRUSH brush = CreateBrushIndirect(&lb)) {
+          const RECT square{X, Y, AddCoord(X, Width), AddCoord(Y, Height)};
+          FillRect(hDC, &square, brush);
+          DeleteObject(brush);
+        }
+        if (greyed)
+          modBitmap::DrawBitmapGreyTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
+        else
+          modBitmap::DrawBitmapTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
+      } else if (greyed) {
+        modBitmap::DrawBitmapGrey(hDC, bitmap, X, Y, 0, 0, vbFalse);
+      } else {
+        modBitmap::BlitBitmap(hDC, bitmap, X, Y, 0, 0, SRCCOPY);
+      }
+      return vbTrue;
+    }
+    default:
+      return vbTrue;
+  }
+}

@@ -1,0 +1,179 @@
+// The picture list (numbered slots of shared picture objects) and the caption
+// assignments that name a slot for a menu caption.
+//
+// Rule: a slot keeps its number for the life of the list, and neither count
+// ever passes 32767: an addition that would is refused and changes nothing.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/caption_text.h"
+#include "engine/cPictavo.h"
+#include "toolkit/modBitmap.h"
+
+namespace {
+
+// The 16-bit counts hold this many slots or entries at most.
+constexpr Int16 kMaxListCount = 32767;
+// An entry starts with the slot number in exactly this many digits.
+constexpr size_t kSlotDigits = 5;
+// The largest side, in pixels, of a picture the list takes.
+constexpr Int32 kMaxPictureSide = 16;
+
+void ShowRefusal(HWND owner, const char* firstLine, const char* secondLine, const char* title) {
+  // The two lines are separated by a carriage return alone.
+  const std::string text = std::string(firstLine) + '\r' + secondLine;
+  MessageBoxA(owner, text.c_str(), title, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// An index brought into 0 .. count - 1 (count > 0).
+size_t Clamped(Int16 index, Int16 count) {
+  return size_t(std::clamp<int>(index, 0, count - 1));
+}
+
+}  // namespace
+
+// ---- pictures -------------------------------------------------------------------
+
+VBBool cPictavo::AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex) {
+  if (!PictureToAdd) return vbFalse;
+  const UINT kind = PictureToAdd->Type();
+  if (kind == PICTYPE_NONE) {
+    ShowRefusal(FormHandle_, "Invalid picture type.",
+                "The picture specified to add is BLANK and has no picture to add.",
+                "  Missing Picture");
+    return vbFalse;
+  }
+  if (kind != PICTYPE_BITMAP && kind != PICTYPE_ICON) {
+    ShowRefusal(FormHandle_, "Invalid picture type.", "Picture to add must be a bitmap or an icon.",
+                "  Invalid Picture Type");
+    return vbFalse;
+  }
+  Int32 pixelHeight = 0, pixelWidth = 0;
+  if (modBitmap::HimetricToPixels(PictureToAdd->Height(), PictureToAdd->Width(), pixelHeight,
+                                  pixelWidth, vbTrue) == vbTrue &&
+      (pixelHeight > kMaxPictureSide || pixelWidth > kMaxPictureSide)) {
+    ShowRefusal(FormHandle_, "Invalid picture dimentions.",
+                "The picture can not be larger than 16x16 pixels.", "  Invalid Picture Size");
+    return vbFalse;
+  }
+  // A full list cannot number another slot.
+  if (MenuPictureSlots_ >= kMaxListCount) return vbFalse;
+  try {
+    MenuPictures_.push_back(std::move(PictureToAdd));
+  } catch (...) {
+    return vbFalse;
+  }
+  ++MenuPictureSlots_;
+  Return_PictureIndex = Int16(MenuPictureSlots_ - 1);
+  return vbTrue;
+}
+
+VBBool cPictavo::RemovePicture(Int16 Index) {
+  if (MenuPictureSlots_ <= 0 || Index < 0 || Index > MenuPictureSlots_ - 1) return vbFalse;
+  MenuPictures_[size_t(Index)].reset();
+  return vbTrue;
+}
+
+void cPictavo::ClearPictures() {
+  MenuPictures_.clear();
+  MenuPictures_.shrink_to_fit();
+  MenuPictureSlots_ = 0;
+}
+
+std::shared_ptr<Picture> cPictavo::MenuPicture(Int16 Index) const {
+  if (MenuPictureSlots_ <= 0) return nullptr;
+  return MenuPictures_[Clamped(Index, MenuPictureSlots_)];
+}
+
+Int16 cPictavo::MenuPictureCount() const {
+  return Int16(std::count_if(MenuPictures_.begin(), MenuPictures_.end(),
+                             [](const std::shared_ptr<Picture>& p) { return p != nullptr; }));
+}
+
+// ---- assignments ------------------------------------------------------------------
+
+VBBool cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption) {
+  if (MenuPictureSlots_ <= 0) return vbFalse;
+  if (PictureIndexToAssign < 0 || PictureIndexToAssign > MenuPictureSlots_ - 1) return vbFalse;
+  std::string key = caption_text::CaptionKey(MenuCaption);
+  if (key.empty()) return vbFalse;
+  const bool replaces = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key) !=
+                        PicAssignmentKeys_.end();
+  // A full list takes a new caption only in place of a matching one.
+  if (!replaces && PicAssignmentCount_ >= kMaxListCount) return vbFalse;
+
+  char digits[kSlotDigits + 1];
+  std::snprintf(digits, sizeof digits, "%05d", int(PictureIndexToAssign));
+  std::string entry;
+  try {
+    entry = digits + MenuCaption;
+    PicAssignments_.reserve(PicAssignments_.size() + 1);
+    PicAssignmentKeys_.reserve(PicAssignmentKeys_.size() + 1);
+  } catch (...) {
+    return vbFalse;
+  }
+  if (replaces) RemovePictureAssignment(MenuCaption);
+  PicAssignments_.push_back(std::move(entry));
+  PicAssignmentKeys_.push_back(std::move(key));
+  ++PicAssignmentCount_;
+  return vbTrue;
+}
+
+VBBool cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
+  if (PicAssignmentCount_ <= 0) return vbFalse;
+  const std::string key = caption_text::CaptionKey(MenuCaption);
+  if (key.empty()) return vbFalse;
+  const auto it = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key);
+  if (it != PicAssignmentKeys_.end()) {
+    // The last entry moves into the place of the removed one.
+    const size_t at = size_t(it - PicAssignmentKeys_.begin());
+    if (at + 1 != PicAssignments_.size()) {
+      PicAssignments_[at] = std::move(PicAssignments_.back());
+      PicAssignmentKeys_[at] = std::move(PicAssignmentKeys_.back());
+    }
+    PicAssignments_.pop_back();
+    PicAssignmentKeys_.pop_back();
+    --PicAssignmentCount_;
+  }
+  return vbTrue;
+}
+
+void cPictavo::ClearPictureAssignments() {
+  PicAssignments_.clear();
+  PicAssignments_.shrink_to_fit();
+  PicAssignmentKeys_.clear();
+  PicAssignmentKeys_.shrink_to_fit();
+  PicAssignmentCount_ = 0;
+}
+
+std::string cPictavo::PicAssignment(Int16 Index) const {
+  if (PicAssignmentCount_ <= 0) return std::string();
+  return AssignmentCaption(PicAssignments_[Clamped(Index, PicAssignmentCount_)]);
+}
+
+// ---- lookups ------------------------------------------------------------------------
+
+std::string cPictavo::AssignmentCaption(const std::string& Entry) {
+  if (Entry.size() <= kSlotDigits) return std::string();
+  return Entry.substr(kSlotDigits);
+}
+
+Int16 cPictavo::AssignmentPictureIndex(const std::string& Entry) const {
+  if (Entry.size() < kSlotDigits) return -1;
+  Int32 value = 0;
+  for (size_t i = 0; i < kSlotDigits; ++i) {
+    const char c = Entry[i];
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  if (value > kMaxListCount) return -1;
+  return value <= MenuPictureSlots_ - 1 ? Int16(value) : Int16(-1);
+}
+
+Int16 cPictavo::FindCaptionPicture(const std::string& Caption) const {
+  if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0) return -1;
+  const std::string key = caption_text::CaptionKey(Caption);
+  const auto it = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key);
+  if (it == PicAssignmentKeys_.end()) return -1;
+  return AssignmentPictureIndex(PicAssignments_[size_t(it - PicAssignmentKeys_.begin())]);
+}
