@@ -234,9 +234,9 @@ class cPictavo {
   Int16 MenuPictureSlots_ = 0;
   std::vector<std::string> PicAssignments_;
   Int16 PicAssignmentCount_ = 0;
-  // The match key of each entry's caption (trimmed, upper-cased), kept beside
-  // the entries so that a lookup while painting does not redo it per entry.
-  std::vector<std::string> PicAssignmentKeys_;
+  // Entry number by the match key of its caption (trimmed, upper-cased), so
+  // that finding an item's picture while painting costs one lookup.
+  std::unordered_map<std::string, Int16> PicAssignmentIndex_;
   std::shared_ptr<WindowObject> AttachedForm_;
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;

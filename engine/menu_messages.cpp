@@ -116,7 +116,7 @@ void cPictavo::OnDrawItem(LPARAM lParam) {
     RaiseMenuEvent(FormHandle_, MenuEvent::PopupPaint, MenuItems_[size_t(index)].mCaption, true);
 }
 
-void cPictavo::DrawMenuItem(const DRAWITEMSTRUCT&, Int16) {}
+void cPictavo::DrawMenuItem(const DRAWITEMSTRUCT& dis, Int16 index) { DrawItem(dis, index); }
 
 void cPictavo::OnMeasureItem(LPARAM lParam) {
   // The structure names no menu: the popup being measured is the one that

@@ -97,24 +97,21 @@ VBBool cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::str
   if (PictureIndexToAssign < 0 || PictureIndexToAssign > MenuPictureSlots_ - 1) return vbFalse;
   std::string key = caption_text::CaptionKey(MenuCaption);
   if (key.empty()) return vbFalse;
-  const bool replaces = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key) !=
-                        PicAssignmentKeys_.end();
+  const bool replaces = PicAssignmentIndex_.count(key) != 0;
   // A full list takes a new caption only in place of a matching one.
   if (!replaces && PicAssignmentCount_ >= kMaxListCount) return vbFalse;
 
   char digits[kSlotDigits + 1];
   std::snprintf(digits, sizeof digits, "%05d", int(PictureIndexToAssign));
-  std::string entry;
   try {
-    entry = digits + MenuCaption;
+    std::string entry = digits + MenuCaption;
     PicAssignments_.reserve(PicAssignments_.size() + 1);
-    PicAssignmentKeys_.reserve(PicAssignmentKeys_.size() + 1);
+    if (replaces) RemovePictureAssignment(MenuCaption);
+    PicAssignmentIndex_[key] = PicAssignmentCount_;
+    PicAssignments_.push_back(std::move(entry));
   } catch (...) {
     return vbFalse;
   }
-  if (replaces) RemovePictureAssignment(MenuCaption);
-  PicAssignments_.push_back(std::move(entry));
-  PicAssignmentKeys_.push_back(std::move(key));
   ++PicAssignmentCount_;
   return vbTrue;
 }
@@ -123,16 +120,17 @@ VBBool cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
   if (PicAssignmentCount_ <= 0) return vbFalse;
   const std::string key = caption_text::CaptionKey(MenuCaption);
   if (key.empty()) return vbFalse;
-  const auto it = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key);
-  if (it != PicAssignmentKeys_.end()) {
+  const auto it = PicAssignmentIndex_.find(key);
+  if (it != PicAssignmentIndex_.end()) {
     // The last entry moves into the place of the removed one.
-    const size_t at = size_t(it - PicAssignmentKeys_.begin());
-    if (at + 1 != PicAssignments_.size()) {
-      PicAssignments_[at] = std::move(PicAssignments_.back());
-      PicAssignmentKeys_[at] = std::move(PicAssignmentKeys_.back());
+    const Int16 at = it->second;
+    PicAssignmentIndex_.erase(it);
+    const Int16 last = Int16(PicAssignmentCount_ - 1);
+    if (at != last) {
+      PicAssignments_[size_t(at)] = std::move(PicAssignments_[size_t(last)]);
+      PicAssignmentIndex_[caption_text::CaptionKey(AssignmentCaption(PicAssignments_[size_t(at)]))] = at;
     }
     PicAssignments_.pop_back();
-    PicAssignmentKeys_.pop_back();
     --PicAssignmentCount_;
   }
   return vbTrue;
@@ -141,8 +139,7 @@ VBBool cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
 void cPictavo::ClearPictureAssignments() {
   PicAssignments_.clear();
   PicAssignments_.shrink_to_fit();
-  PicAssignmentKeys_.clear();
-  PicAssignmentKeys_.shrink_to_fit();
+  PicAssignmentIndex_.clear();
   PicAssignmentCount_ = 0;
 }
 
@@ -172,8 +169,7 @@ Int16 cPictavo::AssignmentPictureIndex(const std::string& Entry) const {
 
 Int16 cPictavo::FindCaptionPicture(const std::string& Caption) const {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0) return -1;
-  const std::string key = caption_text::CaptionKey(Caption);
-  const auto it = std::find(PicAssignmentKeys_.begin(), PicAssignmentKeys_.end(), key);
-  if (it == PicAssignmentKeys_.end()) return -1;
-  return AssignmentPictureIndex(PicAssignments_[size_t(it - PicAssignmentKeys_.begin())]);
+  const auto it = PicAssignmentIndex_.find(caption_text::CaptionKey(Caption));
+  if (it == PicAssignmentIndex_.end()) return -1;
+  return AssignmentPictureIndex(PicAssignments_[size_t(it->second)]);
 }

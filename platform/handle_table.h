@@ -4,10 +4,18 @@
 // The generation of a slot moves on each time the slot is freed, so a stale
 // handle never finds the object that reused its slot. The generation is
 // never 0, so no handle of a live object is 0.
+//
+// A freed slot keeps the storage of its object (destroyed, not released),
+// and the next object placed in that slot is built in it: objects made and
+// deleted on every call (scratch DCs and bitmaps) then cost no allocation.
+// Each slot keeps at most one such block, so the memory kept is bounded by
+// the most objects ever alive at once, like the slots themselves.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -40,22 +48,61 @@ template <class T>
 class HandleTable {
  public:
   explicit HandleTable(HandleKind kind) : kind_(kind) {}
-
-  // Stores the object and returns its handle, or 0 when the table is full.
-  HANDLE Add(std::unique_ptr<T> obj) {
-    uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-    } else {
-      if (slots_.size() > kIndexMask) return 0;
-      index = uint32_t(slots_.size());
-      slots_.push_back(Slot{});
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
+  ~HandleTable() {
+    for (Slot& s : slots_) {
+      if (s.obj) {
+        s.obj->~T();
+        Release(s.obj);
+      }
+      if (s.spare) Release(s.spare);
     }
+  }
+
+  // Stores the object and returns its handle, or 0 when the table is full
+  // (or there is no object).
+  HANDLE Add(std::unique_ptr<T> obj) {
+    if (!obj) return 0;
+    const uint32_t index = TakeSlot();
+    if (index == kNoSlot) return 0;
     Slot& s = slots_[index];
-    s.obj = std::move(obj);
+    if (s.spare) {
+      Release(s.spare);
+      s.spare = nullptr;
+    }
+    s.obj = obj.release();
     ++live_;
-    return (uint32_t(kind_) << (kIndexBits + kGenBits)) | (uint32_t(s.gen) << kIndexBits) | index;
+    return HandleOf(index);
+  }
+
+  // Builds an object from args in the table (in the storage a freed object
+  // left behind when there is one) and returns its handle, or 0 when the
+  // table is full. *out, when given, receives the object (nullptr on
+  // failure). T's constructor must not reach this table.
+  template <class... Args>
+  HANDLE Emplace(T** out, Args&&... args) {
+    if (out) *out = nullptr;
+    // The slot is only taken once the object stands, so a constructor that
+    // throws leaves the table as it was.
+    const bool reuse = !free_.empty();
+    if (!reuse && slots_.size() > kIndexMask) return 0;
+    void* spare = reuse ? slots_[free_.back()].spare : nullptr;
+    void* mem = spare ? spare : Allocate();
+    T* obj;
+    try {
+      obj = new (mem) T(std::forward<Args>(args)...);
+    } catch (...) {
+      if (!spare) Release(mem);
+      throw;
+    }
+    const uint32_t index = TakeSlot();
+    Slot& s = slots_[index];
+    s.spare = nullptr;
+    s.obj = obj;
+    ++live_;
+    if (out) *out = obj;
+    return HandleOf(index);
   }
 
   // The live object of a handle, or nullptr for 0, stale, foreign or
@@ -66,18 +113,29 @@ class HandleTable {
     if (index >= slots_.size()) return nullptr;
     const Slot& s = slots_[index];
     if (s.gen != ((h >> kIndexBits) & kGenMask)) return nullptr;
-    return s.obj.get();
+    return s.obj;
   }
 
-  // Frees the object; false for a handle that names none.
+  // Frees the object; false for a handle that names none. The slot is
+  // closed before the object is destroyed, so a destructor that reaches
+  // the table finds the handle already gone.
   bool Remove(HANDLE h) {
-    if (!Get(h)) return false;
+    T* obj = Get(h);
+    if (!obj) return false;
     const uint32_t index = h & kIndexMask;
-    Slot& s = slots_[index];
-    s.obj.reset();
-    s.gen = uint16_t(s.gen % kGenMask + 1);
-    free_.push_back(index);
+    {
+      Slot& s = slots_[index];
+      s.obj = nullptr;
+      s.gen = uint16_t(s.gen % kGenMask + 1);
+    }
     --live_;
+    obj->~T();
+    Slot& s = slots_[index];  // the destructor may have grown the table
+    if (s.spare)
+      Release(obj);
+    else
+      s.spare = obj;
+    free_.push_back(index);
     return true;
   }
 
@@ -86,16 +144,49 @@ class HandleTable {
   template <class F>
   void ForEach(F&& f) const {
     for (uint32_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].obj)
-        f((uint32_t(kind_) << (kIndexBits + kGenBits)) | (uint32_t(slots_[i].gen) << kIndexBits) | i,
-          *slots_[i].obj);
+      if (slots_[i].obj) f(HandleOf(i), *slots_[i].obj);
   }
 
  private:
   struct Slot {
     uint16_t gen = 1;
-    std::unique_ptr<T> obj;
+    T* obj = nullptr;    // the live object, nullptr while the slot is free
+    void* spare = nullptr;  // storage of a destroyed object, for reuse
   };
+  static constexpr uint32_t kNoSlot = ~0u;
+  static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+  // Storage as `new T` would get it, so objects handed in by Add and
+  // objects built here are released the same way.
+  static void* Allocate() {
+    if constexpr (kOverAligned)
+      return ::operator new(sizeof(T), std::align_val_t(alignof(T)));
+    else
+      return ::operator new(sizeof(T));
+  }
+  static void Release(void* p) {
+    if constexpr (kOverAligned)
+      ::operator delete(p, std::align_val_t(alignof(T)));
+    else
+      ::operator delete(p);
+  }
+
+  uint32_t TakeSlot() {
+    if (!free_.empty()) {
+      const uint32_t index = free_.back();
+      free_.pop_back();
+      return index;
+    }
+    if (slots_.size() > kIndexMask) return kNoSlot;
+    slots_.push_back(Slot{});
+    return uint32_t(slots_.size() - 1);
+  }
+
+  HANDLE HandleOf(uint32_t index) const {
+    return (uint32_t(kind_) << (kIndexBits + kGenBits)) | (uint32_t(slots_[index].gen) << kIndexBits) |
+           index;
+  }
+
   HandleKind kind_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;

@@ -254,6 +254,37 @@ TEST_F(MessageBoxTest, WhileItRunsTheBoxIsAVisibleWindowOverItsDisabledOwner) {
   EXPECT_EQ(GetFocus(), owner_);
 }
 
+TEST_F(MessageBoxTest, TheOwnersStateIsGivenBackOnEveryPath) {
+  // A child as owner: its top-level window is disabled, and the focus
+  // comes back to the child.
+  HWND child = CreateWindowExA(0, "Child", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, owner_, 0,
+                               RegisterWindowProc(DefWindowProcA));
+  ASSERT_NE(child, 0u);
+  SetFocus(child);
+  bool disabled = false;
+  g_onIdle = [&](HWND) {
+    disabled = !IsWindowEnabled(owner_);
+    Press({VK_RETURN});
+  };
+  EXPECT_EQ(MessageBoxA(child, "text", "title", MB_OKCANCEL), IDOK);
+  EXPECT_TRUE(disabled);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(GetFocus(), child);
+
+  // An owner that was disabled before stays disabled.
+  EnableWindow(owner_, FALSE);
+  EXPECT_EQ(MessageBoxA(owner_, "text", "title", MB_OK), IDOK);
+  EXPECT_FALSE(IsWindowEnabled(owner_));
+  EnableWindow(owner_, TRUE);
+
+  // An owner destroyed while the box runs takes the box with it.
+  HWND doomed = CreateWindowExA(0, "Doomed", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, 0,
+                                0, RegisterWindowProc(OwnerProc));
+  g_onIdle = [&](HWND) { DestroyWindow(doomed); };
+  EXPECT_EQ(MessageBoxA(doomed, "text", "title", MB_YESNO), IDNO);
+  EXPECT_FALSE(IsWindow(doomed));
+}
+
 TEST_F(MessageBoxTest, TheCloseBoxCancelsAndIsInertWithoutCancel) {
   // The close box is found by hit-testing the caption row.
   auto closePoint = [](HWND box) {

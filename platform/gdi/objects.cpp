@@ -131,9 +131,26 @@ void Unselect(HGDIOBJ obj) {
 }
 
 HBITMAP NewBitmap(int width, int height, int bpp) {
-  auto b = std::make_unique<BitmapObj>();
-  if (!b->surf.Allocate(width, height, bpp)) return 0;
-  return Bitmaps().Add(std::move(b));
+  Surface surf;
+  if (!surf.Allocate(width, height, bpp)) return 0;
+  BitmapObj* b;
+  const HBITMAP h = Bitmaps().Emplace(&b);
+  if (h) b->surf = std::move(surf);
+  return h;
+}
+
+// A DC with the platform's default objects selected (stock, so uncounted).
+HDC NewDC(DCKind kind) {
+  Stock& s = Stocks();
+  DCObj* dc;
+  const HDC h = DCs().Emplace(&dc);
+  if (!h) return 0;
+  dc->kind = kind;
+  dc->bitmap = kind == DCKind::Memory ? s.bitmap : 0;
+  dc->pen = s.objects[BLACK_PEN];
+  dc->brush = s.objects[WHITE_BRUSH];
+  dc->font = s.objects[SYSTEM_FONT];
+  return h;
 }
 
 int ScreenWidthSetting = 1024;
@@ -189,17 +206,14 @@ bool TargetOf(DCObj& dc, DrawTarget* out) {
 }
 
 HDC CreateDisplayDC(DCKind kind, Surface* target, POINT origin, RECT clip, HWND hwnd) {
-  Stock& s = Stocks();
-  auto dc = std::make_unique<DCObj>();
-  dc->kind = kind;
-  dc->target = target;
-  dc->origin = origin;
-  dc->clip = clip;
-  dc->hwnd = hwnd;
-  dc->pen = s.objects[BLACK_PEN];
-  dc->brush = s.objects[WHITE_BRUSH];
-  dc->font = s.objects[SYSTEM_FONT];
-  return DCs().Add(std::move(dc));
+  const HDC h = NewDC(kind);
+  if (DCObj* dc = LookupDC(h)) {
+    dc->target = target;
+    dc->origin = origin;
+    dc->clip = clip;
+    dc->hwnd = hwnd;
+  }
+  return h;
 }
 
 int LiveObjects(ObjectKind kind) {
@@ -253,23 +267,16 @@ HBRUSH GetSysColorBrush(int index) {
 
 HDC CreateCompatibleDC(HDC hdc) {
   if (hdc != 0 && !LookupDC(hdc)) return 0;
-  Stock& s = Stocks();
-  auto dc = std::make_unique<DCObj>();
-  dc->kind = DCKind::Memory;
-  dc->bitmap = s.bitmap;
-  dc->pen = s.objects[BLACK_PEN];
-  dc->brush = s.objects[WHITE_BRUSH];
-  dc->font = s.objects[SYSTEM_FONT];
-  return DCs().Add(std::move(dc));
+  return NewDC(DCKind::Memory);
 }
 
 BOOL DeleteDC(HDC hdc) {
   DCObj* dc = LookupDC(hdc);
   if (!dc) return FALSE;
-  if (dc->kind == DCKind::Memory) Unselect(dc->bitmap);
-  Unselect(dc->pen);
-  Unselect(dc->brush);
-  Unselect(dc->font);
+  if (dc->kind == DCKind::Memory && dc->bitmap != Stocks().bitmap) Unselect(dc->bitmap);
+  if (dc->penCounted) Unselect(dc->pen);
+  if (dc->brushCounted) Unselect(dc->brush);
+  if (dc->fontCounted) Unselect(dc->font);
   DCs().Remove(hdc);
   return TRUE;
 }
@@ -278,6 +285,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
   DCObj* dc = LookupDC(hdc);
   if (!dc) return 0;
   HGDIOBJ* slot = nullptr;
+  bool* counted = nullptr;
+  bool counts = false;
   switch (KindOf(obj)) {
     case HandleKind::Bitmap: {
       BitmapObj* b = LookupBitmap(obj);
@@ -292,26 +301,39 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
       dc->bitmap = obj;
       return old;
     }
-    case HandleKind::Pen:
-      if (!LookupPen(obj)) return 0;
-      ++LookupPen(obj)->selectCount;
+    case HandleKind::Pen: {
+      PenObj* p = LookupPen(obj);
+      if (!p) return 0;
+      counts = !p->stock;
+      if (counts) ++p->selectCount;
       slot = &dc->pen;
+      counted = &dc->penCounted;
       break;
-    case HandleKind::Brush:
-      if (!Brushes().Get(obj)) return 0;
-      ++Brushes().Get(obj)->selectCount;
+    }
+    case HandleKind::Brush: {
+      BrushObj* b = Brushes().Get(obj);
+      if (!b) return 0;
+      counts = !b->stock;
+      if (counts) ++b->selectCount;
       slot = &dc->brush;
+      counted = &dc->brushCounted;
       break;
-    case HandleKind::Font:
-      if (!LookupFont(obj)) return 0;
-      ++LookupFont(obj)->selectCount;
+    }
+    case HandleKind::Font: {
+      FontObj* f = LookupFont(obj);
+      if (!f) return 0;
+      counts = !f->stock;
+      if (counts) ++f->selectCount;
       slot = &dc->font;
+      counted = &dc->fontCounted;
       break;
+    }
     default: return 0;
   }
   HGDIOBJ old = *slot;
-  Unselect(old);
+  if (*counted) Unselect(old);
   *slot = obj;
+  *counted = counts;
   return old;
 }
 

@@ -68,6 +68,12 @@ struct DCObj {
   HPEN pen = 0;
   HBRUSH brush = 0;
   HFONT font = 0;
+  // Whether the DC holds a selection count on its pen, brush and font:
+  // stock objects are never counted, so a DC that holds only those frees
+  // without looking them up.
+  bool penCounted = false;
+  bool brushCounted = false;
+  bool fontCounted = false;
   COLORREF textColor = 0x000000;
   COLORREF bkColor = 0xFFFFFF;
   int bkMode = OPAQUE;

@@ -9,6 +9,9 @@
 // a multiple of 4096 bytes, so rows of wide surfaces do not all map to the
 // same cache sets. The pitch that callers see in BITMAP records is the
 // platform's (rows of whole 16-bit words) and is worked out separately.
+//
+// Pixel memory comes from the pixel block lists, so small surfaces made
+// and freed often reuse their memory; a new surface always reads all 0.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/gdi/pixel_blocks.h"
 #include "platform/types.h"
 
 namespace pv {
@@ -36,6 +40,12 @@ struct FreeDeleter {
   void operator()(void* p) const { std::free(p); }
 };
 
+// Gives a surface's pixel block back; knows its size for the block lists.
+struct PixelBlockDeleter {
+  size_t bytes = 0;
+  void operator()(uint8_t* p) const noexcept { ReleasePixelBlock(p, bytes); }
+};
+
 class Surface {
  public:
   Surface() = default;
@@ -49,10 +59,11 @@ class Surface {
     row = (row + 15) & ~size_t(15);
     if (row % 4096 == 0) row += 64;
     const size_t bytes = row * size_t(height);
-    void* mem = std::aligned_alloc(64, (bytes + 63) & ~size_t(63));
+    void* mem = AcquirePixelBlock(bytes);
     if (!mem) return false;
     std::memset(mem, 0, bytes);
-    data_.reset(static_cast<uint8_t*>(mem));
+    data_ = std::unique_ptr<uint8_t, PixelBlockDeleter>(static_cast<uint8_t*>(mem),
+                                                        PixelBlockDeleter{bytes});
     width_ = width;
     height_ = height;
     bpp_ = bpp;
@@ -96,7 +107,7 @@ class Surface {
   }
 
  private:
-  std::unique_ptr<uint8_t, FreeDeleter> data_;
+  std::unique_ptr<uint8_t, PixelBlockDeleter> data_;
   int width_ = 0;
   int height_ = 0;
   int bpp_ = 0;

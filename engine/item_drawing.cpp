@@ -1,0 +1,198 @@
+// Painting one owner-drawn item: background, check glyph or picture cell,
+// caption and edges, as the selection style and the item's selected, checked
+// and disabled state decide.
+//
+// Rule: the one brush and pen a paint makes are deleted in that paint, and
+// the device context gets its background colour back; text alignment and
+// fonts are put back by the caption drawing.
+#include <cmath>
+
+#include "engine/caption_text.h"
+#include "engine/cPictavo.h"
+#include "engine/paint_coords.h"
+
+namespace {
+
+constexpr Int32 kPictureSide = 16;
+
+// CellSize / 2 - 8, rounded to the nearest integer, a half to the even one.
+Int32 GlyphOffset(Int32 cellSize) {
+  const int64_t twice = int64_t(cellSize) - 16;  // twice the exact value
+  const int64_t floorHalf = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+  if (twice % 2 == 0 || floorHalf % 2 == 0) return Int32(floorHalf);
+  return Int32(floorHalf + 1);
+}
+
+// The brush and pen of a fill, selected into the device context, and the
+// objects they displaced; the destructor puts those back and frees both.
+class Fill {
+ public:
+  explicit Fill(HDC dc) : dc_(dc) {}
+  ~Fill() {
+    if (brush_) {
+      SelectObject(dc_, oldBrush_);
+      DeleteObject(brush_);
+    }
+    if (pen_) {
+      SelectObject(dc_, oldPen_);
+      DeleteObject(pen_);
+    }
+  }
+  Fill(const Fill&) = delete;
+  Fill& operator=(const Fill&) = delete;
+
+  void Paint(Colour colour, Int32 left, const RECT& rcItem) {
+    const LOGBRUSH lb{BS_SOLID, COLORREF(colour), 0};
+    brush_ = CreateBrushIndirect(&lb);
+    pen_ = CreatePen(PS_SOLID, 0, COLORREF(colour));
+    if (brush_) oldBrush_ = SelectObject(dc_, brush_);
+    if (pen_) oldPen_ = SelectObject(dc_, pen_);
+    Rectangle(dc_, left, rcItem.top, rcItem.right, rcItem.bottom);
+  }
+
+ private:
+  HDC dc_;
+  HBRUSH brush_ = 0;
+  HPEN pen_ = 0;
+  HGDIOBJ oldBrush_ = 0;
+  HGDIOBJ oldPen_ = 0;
+};
+
+void Edge(HDC dc, const RECT& r, UINT edge, UINT flags) {
+  RECT copy = r;
+  DrawEdge(dc, &copy, edge, flags);
+}
+
+}  // namespace
+
+void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
+  if (Index < 0 || Index >= MenuItemCount_) return;
+  const HDC hDC = dis.hDC;
+  const HMENU menu = HMENU(dis.hwndItem);
+  const RECT& rcItem = dis.rcItem;
+
+  const COLORREF savedBkColor = SetBkColor(hDC, COLORREF(BackColor_Unselected_));
+  SetBkMode(hDC, TRANSPARENT);
+
+  // The state as the menu holds it now. A greyed item counts as disabled
+  // as well, as it does in the item table: the window manager greys it and
+  // never lets it be chosen.
+  const UINT state = GetMenuState(menu, dis.itemID, MF_BYCOMMAND);
+  const UINT flags = state == UINT(-1) ? 0 : state;
+  MenuItemRecord& record = MenuItems_[size_t(Index)];
+  record.mState = Int32(flags);
+  record.mChecked = ToVB(flags & MF_CHECKED);
+  record.mDisabled = ToVB(flags & (MF_DISABLED | MF_GRAYED));
+  const bool checked = record.mChecked != vbFalse;
+  const bool disabled = record.mDisabled != vbFalse;
+  const VBBool disabledVB = disabled ? vbTrue : vbFalse;
+
+  const RECT cellRect{rcItem.left, rcItem.top, AddCoord(rcItem.left, CellSize_),
+                      AddCoord(rcItem.top, CellSize_)};
+  const Int32 offset = GlyphOffset(CellSize_);
+  const Int32 x = AddCoord(offset, -1);  // from the DC's origin, whatever the column
+  const Int32 y = AddCoord(rcItem.top, int64_t(offset) - 1);
+  Int16 pictureIndex = -1;
+  try {
+    pictureIndex = FindCaptionPicture(std::string(caption_text::BeforeTab(record.mCaption)));
+  } catch (...) {
+  }
+  const bool hasPicture = pictureIndex != -1;
+  const Int32 style = MenuSelectType_;
+  const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != vbFalse &&
+                              style != msStandard && style != msPictureOnly;
+  const bool hasCaption = !caption_text::TrimBlanks(record.mCaption).empty();
+  const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + 1);
+
+  Fill fill(hDC);
+  auto picture = [&](Colour back, VBBool greyed) {
+    try {
+      DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
+    } catch (...) {
+    }
+  };
+  auto caption = [&](Colour textColour) {
+    if (!hasCaption) return;
+    try {
+      DrawItemCaption(Index, textColour, hDC, rcItem);
+    } catch (...) {
+    }
+  };
+  auto glyph = [&](HDC cell) { BitBlt(hDC, x, y, kPictureSide, kPictureSide, cell, 0, 0, SRCCOPY); };
+
+  if (dis.itemState & ODS_SELECTED) {
+    const bool known = style == msStandard || style == msPictureOnly ||
+                       style == msOutlinePicture || style == msOutlineAll;
+    if (known) {
+      HDC cell = hCheckDC_Disabled_;
+      Colour textColour = DisabledColor_;
+      if (!disabled) {
+        switch (style) {
+          case msStandard:
+          case msPictureOnly:
+            fill.Paint(BackColor_Selected_, rcItem.left, rcItem);
+            cell = hCheckDC_Selected_;
+            textColour = ForeColor_Selected_;
+            break;
+          case msOutlinePicture:
+            fill.Paint(BackColor_Selected_, (checked || hasPicture) ? textPartLeft : rcItem.left,
+                       rcItem);
+            cell = hCheckDC_Unselected_;
+            textColour = ForeColor_Selected_;
+            break;
+          default:  // msOutlineAll: no fill, the item is raised or sunken
+            cell = hCheckDC_Unselected_;
+            textColour = ForeColor_Unselected_;
+            break;
+        }
+      }
+
+      if (checked) {
+        if (graphicalCheck)
+          picture(BackColor_Unselected_, disabledVB);
+        else
+          glyph(cell);
+      } else if (style == msPictureOnly) {
+        if (disabled)
+          picture(BackColor_Unselected_, vbTrue);
+        else
+          picture(BackColor_Selected_, vbFalse);
+      } else if (style != msStandard) {
+        picture(BackColor_Unselected_, disabledVB);
+      }
+      caption(textColour);
+
+      if (!disabled) {
+        const UINT edge = checked ? BDR_SUNKENOUTER : BDR_RAISEDINNER;
+        if (style == msOutlinePicture && (checked || hasPicture)) Edge(hDC, cellRect, edge, BF_RECT);
+        if (style == msOutlineAll) Edge(hDC, rcItem, edge, BF_RECT);
+      }
+    }
+  } else {
+    if (style != msOutlineAll) fill.Paint(BackColor_Unselected_, rcItem.left, rcItem);
+    const HDC cell = disabled ? hCheckDC_Disabled_ : hCheckDC_Unselected_;
+    const Colour textColour = disabled ? DisabledColor_ : ForeColor_Unselected_;
+
+    if (checked) {
+      if (graphicalCheck)
+        picture(BackColor_Unselected_, disabledVB);
+      else
+        glyph(cell);
+      if (style == msOutlinePicture) Edge(hDC, cellRect, BDR_SUNKENOUTER, BF_RECT);
+    } else if (style != msStandard) {
+      picture(BackColor_Unselected_, disabledVB);
+    }
+    caption(textColour);
+
+    if (style == msOutlineAll) {
+      if (checked) {
+        Edge(hDC, rcItem, BDR_SUNKENOUTER, BF_RECT);
+      } else {
+        Edge(hDC, rcItem, BDR_RAISEDOUTER, BF_TOPLEFT);
+        Edge(hDC, rcItem, BDR_SUNKENINNER, BF_BOTTOMRIGHT);
+      }
+    }
+  }
+
+  SetBkColor(hDC, savedBkColor);
+}

@@ -1,0 +1,71 @@
+// Per-thread free lists of pixel blocks by power-of-two size class.
+#include "platform/gdi/pixel_blocks.h"
+
+#include <bit>
+#include <cstdlib>
+
+namespace pv {
+namespace {
+
+constexpr size_t kSmallestBlock = 64;
+constexpr int kClasses = std::countr_zero(kLargestKeptBlock / kSmallestBlock) + 1;
+
+// Class of a kept size: blocks of kSmallestBlock << class bytes.
+int ClassOf(size_t bytes) {
+  if (bytes <= kSmallestBlock) return 0;
+  return int(std::bit_width(bytes - 1)) - std::countr_zero(kSmallestBlock);
+}
+size_t ClassBytes(int c) { return kSmallestBlock << c; }
+
+struct Pool {
+  void* blocks[kClasses][kKeptPerClass] = {};
+  int count[kClasses] = {};
+  ~Pool();
+};
+
+// Set once the thread's pool is gone (surfaces destroyed later in the
+// thread's or the program's end, such as those of static tables, free
+// their blocks directly). Trivially destructible, so it outlives the pool.
+thread_local bool tPoolGone = false;
+thread_local Pool tPool;
+
+Pool::~Pool() {
+  for (int c = 0; c < kClasses; ++c)
+    for (int i = 0; i < count[c]; ++i) std::free(blocks[c][i]);
+  tPoolGone = true;
+}
+
+}  // namespace
+
+void* AcquirePixelBlock(size_t bytes) {
+  if (bytes == 0) bytes = 1;
+  if (bytes > kLargestKeptBlock) return std::aligned_alloc(64, (bytes + 63) & ~size_t(63));
+  const int c = ClassOf(bytes);
+  if (!tPoolGone) {
+    Pool& p = tPool;
+    if (p.count[c] > 0) return p.blocks[c][--p.count[c]];
+  }
+  return std::aligned_alloc(64, ClassBytes(c));
+}
+
+void ReleasePixelBlock(void* block, size_t bytes) noexcept {
+  if (!block) return;
+  if (bytes <= kLargestKeptBlock && !tPoolGone) {
+    Pool& p = tPool;
+    const int c = ClassOf(bytes == 0 ? 1 : bytes);
+    if (p.count[c] < kKeptPerClass) {
+      p.blocks[c][p.count[c]++] = block;
+      return;
+    }
+  }
+  std::free(block);
+}
+
+int KeptPixelBlocks() {
+  if (tPoolGone) return 0;
+  int n = 0;
+  for (int c : tPool.count) n += c;
+  return n;
+}
+
+}  // namespace pv
