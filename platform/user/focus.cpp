@@ -6,13 +6,6 @@
 #include "platform/user/window_ops.h"
 
 namespace pv {
-namespace {
-
-HWND g_active = 0;
-HWND g_focus = 0;
-HWND g_capture = 0;
-
-HWND Live(HWND h) { return LookupWindow(h) ? h : 0; }
 
 bool EnabledChain(HWND hwnd) {
   WindowObj* w = LookupWindow(hwnd);
@@ -24,6 +17,14 @@ bool EnabledChain(HWND hwnd) {
   }
   return false;
 }
+
+namespace {
+
+HWND g_active = 0;
+HWND g_focus = 0;
+HWND g_capture = 0;
+
+HWND Live(HWND h) { return LookupWindow(h) ? h : 0; }
 
 bool CanActivate(HWND hwnd) {
   WindowObj* w = LookupWindow(hwnd);

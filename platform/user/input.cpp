@@ -47,16 +47,6 @@ WPARAM MouseKeyFlags() {
   return f;
 }
 
-bool EnabledChain(HWND hwnd) {
-  WindowObj* w = LookupWindow(hwnd);
-  int guard = 0;
-  while (w && guard++ < 10000) {
-    if (!w->enabled) return false;
-    if (!w->parent) return true;
-    w = LookupWindow(w->parent);
-  }
-  return false;
-}
 
 void Emit(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   InputState& s = State();

@@ -15,18 +15,6 @@
 namespace pv {
 namespace {
 
-// The frame the non-client layout puts around the bar (classic metrics).
-int FrameWidthOf(const WindowObj& w) {
-  if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-  if ((w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME))
-    return GetSystemMetrics(SM_CXDLGFRAME);
-  if (w.style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
-  return 0;
-}
-
-bool Inside(const RECT& r, POINT p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 // Item rectangles relative to the bar's top-left corner for a bar of the
 // given width, kept in the menu until it changes.
@@ -94,9 +82,9 @@ int BarItemAt(HWND hwnd, POINT screen) {
   RECT wr;
   if (!GetBarLayout(hwnd, &bl) || !WindowRectOnScreen(hwnd, &wr)) return -2;
   const POINT p{screen.x - wr.left, screen.y - wr.top};
-  if (!Inside(bl.bar, p)) return -2;
+  if (!PointInRect(bl.bar, p)) return -2;
   for (size_t i = 0; i < bl.items.size(); ++i)
-    if (Inside(bl.items[i], p)) return int(i);
+    if (PointInRect(bl.items[i], p)) return int(i);
   return -1;
 }
 

@@ -16,17 +16,6 @@ namespace {
 
 bool HasCaption(const WindowObj& w) { return (w.style & WS_CAPTION) == WS_CAPTION; }
 
-int FrameWidth(const WindowObj& w) {
-  if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-  if ((w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME))
-    return GetSystemMetrics(SM_CXDLGFRAME);
-  if (w.style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
-  return 0;
-}
-
-bool Inside(const RECT& r, POINT p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 // Fills a rectangle given in window coordinates straight into the surface
 // the window DC draws on.
@@ -175,7 +164,7 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
   NcLayout l;
   const LONG width = std::max<LONG>(0, w.rect.right - w.rect.left);
   const LONG height = std::max<LONG>(0, w.rect.bottom - w.rect.top);
-  l.frame = FrameWidth(w);
+  l.frame = FrameWidthOf(w);
   l.thickFrame = (w.style & WS_THICKFRAME) != 0;
   l.clientEdge = (w.exStyle & WS_EX_CLIENTEDGE) != 0;
   LONG top = l.frame;
@@ -247,10 +236,10 @@ LRESULT NcHitTest(HWND hwnd, POINT screenPt) {
   const LONG width = wr.right - wr.left, height = wr.bottom - wr.top;
   if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height) return HTNOWHERE;
   const NcLayout l = ComputeNcLayout(hwnd, *w);
-  if (Inside(l.client, p)) return HTCLIENT;
-  if (l.hasClose && Inside(l.closeBox, p)) return HTCLOSE;
-  if (l.hasCaption && Inside(l.caption, p)) return HTCAPTION;
-  if (l.hasMenu && Inside(l.menuBar, p)) return HTMENU;
+  if (PointInRect(l.client, p)) return HTCLIENT;
+  if (l.hasClose && PointInRect(l.closeBox, p)) return HTCLOSE;
+  if (l.hasCaption && PointInRect(l.caption, p)) return HTCAPTION;
+  if (l.hasMenu && PointInRect(l.menuBar, p)) return HTMENU;
   const bool inFrame = p.x < l.frame || p.y < l.frame || p.x >= width - l.frame ||
                        p.y >= height - l.frame;
   if (inFrame && l.thickFrame) {
@@ -270,5 +259,13 @@ void PaintNonClient(HWND hwnd) { PaintNonClientWith(hwnd, false); }
 
 // Used by the close-box tracking to show the button pressed.
 void PaintNonClientPressed(HWND hwnd, bool pressed) { PaintNonClientWith(hwnd, pressed); }
+
+int FrameWidthOf(const WindowObj& w) {
+  if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+  if ((w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME))
+    return GetSystemMetrics(SM_CXDLGFRAME);
+  if (w.style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
+  return 0;
+}
 
 }  // namespace pv

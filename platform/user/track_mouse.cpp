@@ -2,6 +2,7 @@
 // sliding along the bar, clicks on items, openers, the bar and outside.
 #include "platform/user/menu_bar.h"
 #include "platform/user/track_loop.h"
+#include "platform/user/window_internal.h"
 
 namespace pv {
 namespace {
@@ -12,22 +13,18 @@ struct Hit {
   int item = -1;  // -1: on the popup (or bar) but on no item or a separator
 };
 
-bool Inside(const RECT& r, POINT p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // The deepest popup under the point wins, then the menu bar. Item
 // rectangles are the layout's, the same ones painting and OpenPopups() use.
 Hit HitTest(const MenuLoop& L, POINT p) {
   for (size_t k = L.levels.size(); k-- > 0;) {
     const MenuLevel& lvl = L.levels[k];
     RECT wr;
-    if (!GetWindowRect(lvl.window, &wr) || !Inside(wr, p)) continue;
+    if (!GetWindowRect(lvl.window, &wr) || !PointInRect(wr, p)) continue;
     Hit h{Hit::Kind::Popup, k, -1};
     const POINT local{p.x - wr.left, p.y - wr.top};
     const auto& items = lvl.layout.items;
     for (size_t i = 0; i < items.size(); ++i) {
-      if (!Inside(items[i], local)) continue;
+      if (!PointInRect(items[i], local)) continue;
       MenuItem it;
       if (ItemAt(lvl.menu, int(i), &it) && !it.IsSeparator()) h.item = int(i);
       break;

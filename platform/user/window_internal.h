@@ -87,4 +87,15 @@ bool MenuBarRect(HWND hwnd, RECT* out);
 // Top-level windows bottom of the z-order first (topmost windows last).
 std::vector<HWND> TopLevelZOrder();
 
+// Width of the frame the non-client layout puts around a window (classic
+// metrics: sizing frame, dialog frame, thin border or none).
+int FrameWidthOf(const WindowObj& w);
+
+// True when the window and every parent above it are enabled.
+bool EnabledChain(HWND hwnd);
+
+inline bool PointInRect(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 }  // namespace pv
