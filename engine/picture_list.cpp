@@ -105,10 +105,14 @@ VBBool cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::str
   std::snprintf(digits, sizeof digits, "%05d", int(PictureIndexToAssign));
   try {
     std::string entry = digits + MenuCaption;
-    PicAssignments_.reserve(PicAssignments_.size() + 1);
     if (replaces) RemovePictureAssignment(MenuCaption);
-    PicAssignmentIndex_[key] = PicAssignmentCount_;
     PicAssignments_.push_back(std::move(entry));
+    try {
+      PicAssignmentIndex_[std::move(key)] = PicAssignmentCount_;
+    } catch (...) {
+      PicAssignments_.pop_back();
+      throw;
+    }
   } catch (...) {
     return vbFalse;
   }

@@ -47,7 +47,8 @@ constexpr HandleKind KindOf(HANDLE h) { return HandleKind(h >> (kIndexBits + kGe
 template <class T>
 class HandleTable {
  public:
-  explicit HandleTable(HandleKind kind) : kind_(kind) {}
+  // constexpr, so that a table can be a constant-initialised global.
+  explicit constexpr HandleTable(HandleKind kind) : kind_(kind) {}
   HandleTable(const HandleTable&) = delete;
   HandleTable& operator=(const HandleTable&) = delete;
   ~HandleTable() {
@@ -79,7 +80,9 @@ class HandleTable {
   // Builds an object from args in the table (in the storage a freed object
   // left behind when there is one) and returns its handle, or 0 when the
   // table is full. *out, when given, receives the object (nullptr on
-  // failure). T's constructor must not reach this table.
+  // failure). T's constructor must not reach this table. Without args
+  // the object is default-initialised (no zeroing pass before its member
+  // initialisers run), so every member of T needs an initialiser.
   template <class... Args>
   HANDLE Emplace(T** out, Args&&... args) {
     if (out) *out = nullptr;
@@ -91,7 +94,10 @@ class HandleTable {
     void* mem = spare ? spare : Allocate();
     T* obj;
     try {
-      obj = new (mem) T(std::forward<Args>(args)...);
+      if constexpr (sizeof...(Args) == 0)
+        obj = new (mem) T;
+      else
+        obj = new (mem) T(std::forward<Args>(args)...);
     } catch (...) {
       if (!spare) Release(mem);
       throw;

@@ -10,14 +10,6 @@
 
 namespace pv {
 
-HandleTable<DCObj>& DCs() {
-  static HandleTable<DCObj> t(HandleKind::DC);
-  return t;
-}
-HandleTable<BitmapObj>& Bitmaps() {
-  static HandleTable<BitmapObj> t(HandleKind::Bitmap);
-  return t;
-}
 HandleTable<PenObj>& Pens() {
   static HandleTable<PenObj> t(HandleKind::Pen);
   return t;
@@ -43,6 +35,7 @@ namespace {
 
 struct Stock {
   HBITMAP bitmap = 0;
+  BitmapObj* bitmapObj = nullptr;
   HGDIOBJ objects[DEFAULT_GUI_FONT + 1] = {};
   HBRUSH sysBrushes[COLOR_COUNT] = {};
   int pens = 0, brushes = 0, fonts = 0;
@@ -77,12 +70,13 @@ HFONT AddStockFont(Stock& s, const char* face, LONG height, LONG weight) {
   return Fonts().Add(std::move(f));
 }
 
-Stock& Stocks() {
-  static Stock s = [] {
+[[gnu::noinline]] Stock MakeStocks() {
+  return [] {
     Stock st;
     auto bmp = std::make_unique<BitmapObj>();
     bmp->surf.Allocate(1, 1, 1);
     bmp->stock = true;
+    st.bitmapObj = bmp.get();
     st.bitmap = Bitmaps().Add(std::move(bmp));
     st.objects[WHITE_BRUSH] = AddStockBrush(st, BS_SOLID, 0xFFFFFF, -1);
     st.objects[LTGRAY_BRUSH] = AddStockBrush(st, BS_SOLID, 0xC0C0C0, -1);
@@ -98,6 +92,11 @@ Stock& Stocks() {
     for (int i = 0; i < COLOR_COUNT; ++i) st.sysBrushes[i] = AddStockBrush(st, BS_SOLID, 0, i);
     return st;
   }();
+}
+
+// Small enough to inline: the first-use check and the address.
+inline Stock& Stocks() {
+  static Stock s = MakeStocks();
   return s;
 }
 
@@ -146,7 +145,10 @@ HDC NewDC(DCKind kind) {
   const HDC h = DCs().Emplace(&dc);
   if (!h) return 0;
   dc->kind = kind;
-  dc->bitmap = kind == DCKind::Memory ? s.bitmap : 0;
+  if (kind == DCKind::Memory) {
+    dc->bitmap = s.bitmap;
+    dc->bitmapSurf = &s.bitmapObj->surf;
+  }
   dc->pen = s.objects[BLACK_PEN];
   dc->brush = s.objects[WHITE_BRUSH];
   dc->font = s.objects[SYSTEM_FONT];
@@ -191,13 +193,7 @@ COLORREF BrushColor(const BrushObj& brush) {
   return PaintColor(brush.color);
 }
 
-bool TargetOf(DCObj& dc, DrawTarget* out) {
-  if (dc.kind == DCKind::Memory) {
-    BitmapObj* b = LookupBitmap(dc.bitmap);
-    if (!b || b->surf.empty()) return false;
-    *out = {&b->surf, {0, 0}, {0, 0, b->surf.width(), b->surf.height()}};
-    return true;
-  }
+bool DisplayTargetOf(DCObj& dc, DrawTarget* out) {
   if (!dc.target || dc.target->empty()) return false;
   RECT clip = dc.clip;
   if (!ClipRect(&clip, RECT{0, 0, dc.target->width(), dc.target->height()})) clip = {0, 0, 0, 0};
@@ -297,8 +293,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
         b->selectedIn = hdc;
       }
       HGDIOBJ old = dc->bitmap;
-      Unselect(old);
+      if (old != Stocks().bitmap) Unselect(old);
       dc->bitmap = obj;
+      dc->bitmapSurf = &b->surf;
       return old;
     }
     case HandleKind::Pen: {

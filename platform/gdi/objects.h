@@ -85,14 +85,24 @@ struct DCObj {
   // and the clip rectangle (surface coordinates). Memory DCs draw into their
   // bitmap with origin 0 and clip to its bounds.
   Surface* target = nullptr;
+  // Memory DCs: the surface of the selected bitmap, kept with `bitmap`
+  // (a selected bitmap cannot be deleted, so it stays valid).
+  Surface* bitmapSurf = nullptr;
   POINT origin{0, 0};
   RECT clip{0, 0, 0, 0};
   HWND hwnd = 0;
 };
 
-// Tables of every kind of graphics object.
-HandleTable<DCObj>& DCs();
-HandleTable<BitmapObj>& Bitmaps();
+// Tables of every kind of graphics object. The DC and bitmap tables, used
+// on every drawing call, are constant-initialised globals: no first-use
+// check, and they outlive every static object that might still free a DC
+// or a bitmap on the way out.
+namespace detail {
+inline constinit HandleTable<DCObj> dcTable{HandleKind::DC};
+inline constinit HandleTable<BitmapObj> bitmapTable{HandleKind::Bitmap};
+}  // namespace detail
+inline HandleTable<DCObj>& DCs() { return detail::dcTable; }
+inline HandleTable<BitmapObj>& Bitmaps() { return detail::bitmapTable; }
 HandleTable<PenObj>& Pens();
 HandleTable<BrushObj>& Brushes();
 HandleTable<FontObj>& Fonts();
@@ -114,7 +124,14 @@ struct DrawTarget {
   POINT origin;
   RECT clip;  // surface coordinates, already within the surface
 };
-bool TargetOf(DCObj& dc, DrawTarget* out);
+bool DisplayTargetOf(DCObj& dc, DrawTarget* out);  // screen and window DCs
+inline bool TargetOf(DCObj& dc, DrawTarget* out) {
+  if (dc.kind != DCKind::Memory) return DisplayTargetOf(dc, out);
+  Surface* s = dc.bitmapSurf;
+  if (!s || s->empty()) return false;
+  *out = {s, {0, 0}, {0, 0, s->width(), s->height()}};
+  return true;
+}
 
 // The screen surface (created on first use at the configured size).
 Surface& ScreenSurface();

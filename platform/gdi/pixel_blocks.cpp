@@ -17,22 +17,31 @@ int ClassOf(size_t bytes) {
 }
 size_t ClassBytes(int c) { return kSmallestBlock << c; }
 
+// Trivially constructed and destroyed, so reaching it costs no first-use
+// check; the blocks it holds are freed by a cleaner armed on first use.
 struct Pool {
-  void* blocks[kClasses][kKeptPerClass] = {};
-  int count[kClasses] = {};
-  ~Pool();
+  void* blocks[kClasses][kKeptPerClass];
+  int count[kClasses];
+  bool armed;  // the cleaner exists
+  bool gone;   // the thread is ending: blocks are no longer kept
+};
+constinit thread_local Pool tPool{};
+
+struct PoolCleaner {
+  ~PoolCleaner() {
+    for (int c = 0; c < kClasses; ++c)
+      for (int i = 0; i < tPool.count[c]; ++i) std::free(tPool.blocks[c][i]);
+    for (int& n : tPool.count) n = 0;
+    // Surfaces freed later in the thread's (or the program's) end, such as
+    // those of static tables, free their blocks directly.
+    tPool.gone = true;
+  }
 };
 
-// Set once the thread's pool is gone (surfaces destroyed later in the
-// thread's or the program's end, such as those of static tables, free
-// their blocks directly). Trivially destructible, so it outlives the pool.
-thread_local bool tPoolGone = false;
-thread_local Pool tPool;
-
-Pool::~Pool() {
-  for (int c = 0; c < kClasses; ++c)
-    for (int i = 0; i < count[c]; ++i) std::free(blocks[c][i]);
-  tPoolGone = true;
+void ArmCleaner() {
+  static thread_local PoolCleaner cleaner;
+  (void)cleaner;
+  tPool.armed = true;
 }
 
 }  // namespace
@@ -41,17 +50,16 @@ void* AcquirePixelBlock(size_t bytes) {
   if (bytes == 0) bytes = 1;
   if (bytes > kLargestKeptBlock) return std::aligned_alloc(64, (bytes + 63) & ~size_t(63));
   const int c = ClassOf(bytes);
-  if (!tPoolGone) {
-    Pool& p = tPool;
-    if (p.count[c] > 0) return p.blocks[c][--p.count[c]];
-  }
+  Pool& p = tPool;
+  if (p.count[c] > 0) return p.blocks[c][--p.count[c]];
   return std::aligned_alloc(64, ClassBytes(c));
 }
 
 void ReleasePixelBlock(void* block, size_t bytes) noexcept {
   if (!block) return;
-  if (bytes <= kLargestKeptBlock && !tPoolGone) {
-    Pool& p = tPool;
+  Pool& p = tPool;
+  if (bytes <= kLargestKeptBlock && !p.gone) {
+    if (!p.armed) ArmCleaner();
     const int c = ClassOf(bytes == 0 ? 1 : bytes);
     if (p.count[c] < kKeptPerClass) {
       p.blocks[c][p.count[c]++] = block;
@@ -62,7 +70,6 @@ void ReleasePixelBlock(void* block, size_t bytes) noexcept {
 }
 
 int KeptPixelBlocks() {
-  if (tPoolGone) return 0;
   int n = 0;
   for (int c : tPool.count) n += c;
   return n;

@@ -81,11 +81,26 @@ struct BlitSpec {
   uint8_t rop3 = 0xCC;
 };
 
+// The two reductions above for every operation, looked up on each blit.
+struct RopReductions {
+  uint8_t withoutSource[256];
+  uint8_t withoutPattern[256];
+};
+constexpr RopReductions MakeRopReductions() {
+  RopReductions t{};
+  for (int i = 0; i < 256; ++i) {
+    t.withoutSource[i] = RopWithoutSource(uint8_t(i));
+    t.withoutPattern[i] = RopWithoutPattern(uint8_t(i));
+  }
+  return t;
+}
+inline constexpr RopReductions kRopReductions = MakeRopReductions();
+
 // The operation as painted: a missing source or pattern reads as 0 bits.
 inline uint8_t EffectiveRop(const BlitSpec& sp) {
   uint8_t rop = sp.rop3;
-  if (!sp.src) rop = RopWithoutSource(rop);
-  if (!sp.pattern) rop = RopWithoutPattern(rop);
+  if (!sp.src) rop = kRopReductions.withoutSource[rop];
+  if (!sp.pattern) rop = kRopReductions.withoutPattern[rop];
   return rop;
 }
 

@@ -105,6 +105,26 @@ bool MonoSourceColour(const BlitSpec& sp) {
   const int x0 = sp.rect.left, n = sp.rect.right - x0;
   const int64_t sx0 = int64_t(x0) + sp.dx;
   const uint32_t fore = sp.monoFore, back = sp.monoBack;
+#if defined(__SSE2__)
+  // Source runs that start on a byte: whole bytes through vectors, the
+  // last few bits one by one.
+  if ((sx0 & 7) == 0) {
+    const int bytes = n >> 3, tail = n & 7;
+    const uint32_t x = fore ^ back;
+    for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
+      uint32_t* d = Px(c.d, x0);
+      const uint8_t* p = c.s + (sx0 >> 3);
+      ExpandWholeBytes<Op>(d, p, bytes, fore, back);
+      if (tail) {
+        const uint32_t b = p[bytes];
+        uint32_t* t = d + bytes * 8;
+        for (int k = 0; k < tail; ++k)
+          t[k] = Op::Apply(t[k], fore ^ (x & (0u - ((b >> (7 - k)) & 1u))));
+      }
+    }
+    return true;
+  }
+#endif
   for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next())
     ExpandBits<Op>(Px(c.d, x0), c.s, sx0, n, fore, back);
   return true;
@@ -130,14 +150,34 @@ bool CopyMono(const BlitSpec& sp) {
   return true;
 }
 
+// The operations of a monochrome source on a monochrome destination other
+// than the copy: whole bytes when the source bits line up with the
+// destination's, else the bits shifted into line first.
+template <unsigned R>
+bool SourceOpMono(const BlitSpec& sp) {
+  const int x0 = sp.rect.left, x1 = sp.rect.right;
+  if (sp.src == sp.dst && sp.dy == 0) return false;
+  const int64_t sx0 = int64_t(x0) + sp.dx;
+  const bool aligned = (sx0 & 7) == (x0 & 7);
+  if (!aligned && x1 - x0 > kChunk) return false;
+  Scratch* sc = aligned ? nullptr : &ThreadScratch();
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
+    const uint8_t* s = c.s + (sx0 >> 3);
+    if (!aligned) {
+      FetchBits(c.s, sx0, x1 - x0, sc->srcBits, x0 & 7);
+      s = sc->srcBits;
+    }
+    RopMonoRow<R>(c.d, x0, x1, s);
+  }
+  return true;
+}
+
 bool ColourToMonoCopy(const BlitSpec& sp) {
   const int x0 = sp.rect.left, x1 = sp.rect.right;
-  if (x1 - x0 > kChunk) return false;
-  Scratch& sc = ThreadScratch();
-  for (int y = sp.rect.top; y < sp.rect.bottom; ++y) {
-    PackEqual(sp.src->row32(y + sp.dy) + x0 + sp.dx, x1 - x0, sp.srcBack, sc.srcBits, x0 & 7);
-    CopyMonoRow(sp.dst->row(y), x0, x1, sc.srcBits);
-  }
+  const int sx0 = x0 + sp.dx;
+  const uint32_t back = sp.srcBack;
+  for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next())
+    PackEqualRow(c.d, x0, x1, Px(c.s, sx0), back);
   return true;
 }
 
@@ -160,35 +200,57 @@ bool DstInvertMono(const BlitSpec& sp) {
 
 // ---- the table --------------------------------------------------------------
 
+// The routines, and the table of indices into them (index 0: none); small,
+// so that the look-up on every blit stays in cache.
+constexpr FastFn kRoutines[] = {
+    nullptr,
+    // colour destination
+    &CopyColour, &SourceOpColour<0x88>, &SourceOpColour<0xEE>, &SourceOpColour<0x66>,
+    &SourceOpColour<0x33>, &SourceOpColour<0x44>, &MonoSourceColour<OpCopy>,
+    &MonoSourceColour<OpAnd>, &MonoSourceColour<OpOr>, &MonoSourceColour<OpXor>, &BlacknessColour,
+    &WhitenessColour, &PatCopyColour, &DstInvertColour, &PatInvertColour,
+    // monochrome destination
+    &CopyMono, &SourceOpMono<0x33>, &SourceOpMono<0x88>, &SourceOpMono<0xEE>, &SourceOpMono<0x66>,
+    &SourceOpMono<0x44>, &ColourToMonoCopy, &BlacknessMono, &WhitenessMono, &PatCopyMono,
+    &DstInvertMono};
+
 struct FastTable {
-  FastFn fn[2][kSourceFormats][256] = {};  // [destination is mono][source format][operation]
+  uint8_t index[2][kSourceFormats][256] = {};  // [destination is mono][source format][operation]
+  constexpr void Set(bool monoDest, SourceFormat format, uint8_t rop, FastFn fn) {
+    for (size_t i = 1; i < std::size(kRoutines); ++i)
+      if (kRoutines[i] == fn) index[monoDest][format][rop] = uint8_t(i);
+  }
 };
 
 constexpr FastTable MakeFastTable() {
   FastTable t{};
-  auto& colour = t.fn[0];
-  colour[kColourSource][0xCC] = &CopyColour;
-  colour[kColourSource][0x88] = &SourceOpColour<0x88>;  // SRCAND
-  colour[kColourSource][0xEE] = &SourceOpColour<0xEE>;  // SRCPAINT
-  colour[kColourSource][0x66] = &SourceOpColour<0x66>;  // SRCINVERT
-  colour[kColourSource][0x33] = &SourceOpColour<0x33>;  // NOTSRCCOPY
-  colour[kColourSource][0x44] = &SourceOpColour<0x44>;  // SRCERASE
-  colour[kMonoSource][0xCC] = &MonoSourceColour<OpCopy>;
-  colour[kMonoSource][0x88] = &MonoSourceColour<OpAnd>;
-  colour[kMonoSource][0xEE] = &MonoSourceColour<OpOr>;
-  colour[kMonoSource][0x66] = &MonoSourceColour<OpXor>;
-  colour[kNoSource][0x00] = &BlacknessColour;
-  colour[kNoSource][0xFF] = &WhitenessColour;
-  colour[kNoSource][0xF0] = &PatCopyColour;
-  colour[kNoSource][0x55] = &DstInvertColour;
-  colour[kNoSource][0x5A] = &PatInvertColour;
-  auto& mono = t.fn[1];
-  mono[kMonoSource][0xCC] = &CopyMono;
-  mono[kColourSource][0xCC] = &ColourToMonoCopy;
-  mono[kNoSource][0x00] = &BlacknessMono;
-  mono[kNoSource][0xFF] = &WhitenessMono;
-  mono[kNoSource][0xF0] = &PatCopyMono;
-  mono[kNoSource][0x55] = &DstInvertMono;
+  constexpr bool colour = false, mono = true;
+  t.Set(colour, kColourSource, 0xCC, &CopyColour);
+  t.Set(colour, kColourSource, 0x88, &SourceOpColour<0x88>);  // SRCAND
+  t.Set(colour, kColourSource, 0xEE, &SourceOpColour<0xEE>);  // SRCPAINT
+  t.Set(colour, kColourSource, 0x66, &SourceOpColour<0x66>);  // SRCINVERT
+  t.Set(colour, kColourSource, 0x33, &SourceOpColour<0x33>);  // NOTSRCCOPY
+  t.Set(colour, kColourSource, 0x44, &SourceOpColour<0x44>);  // SRCERASE
+  t.Set(colour, kMonoSource, 0xCC, &MonoSourceColour<OpCopy>);
+  t.Set(colour, kMonoSource, 0x88, &MonoSourceColour<OpAnd>);
+  t.Set(colour, kMonoSource, 0xEE, &MonoSourceColour<OpOr>);
+  t.Set(colour, kMonoSource, 0x66, &MonoSourceColour<OpXor>);
+  t.Set(colour, kNoSource, 0x00, &BlacknessColour);
+  t.Set(colour, kNoSource, 0xFF, &WhitenessColour);
+  t.Set(colour, kNoSource, 0xF0, &PatCopyColour);
+  t.Set(colour, kNoSource, 0x55, &DstInvertColour);
+  t.Set(colour, kNoSource, 0x5A, &PatInvertColour);
+  t.Set(mono, kMonoSource, 0xCC, &CopyMono);
+  t.Set(mono, kMonoSource, 0x33, &SourceOpMono<0x33>);  // NOTSRCCOPY
+  t.Set(mono, kMonoSource, 0x88, &SourceOpMono<0x88>);  // SRCAND
+  t.Set(mono, kMonoSource, 0xEE, &SourceOpMono<0xEE>);  // SRCPAINT
+  t.Set(mono, kMonoSource, 0x66, &SourceOpMono<0x66>);  // SRCINVERT
+  t.Set(mono, kMonoSource, 0x44, &SourceOpMono<0x44>);  // SRCERASE
+  t.Set(mono, kColourSource, 0xCC, &ColourToMonoCopy);
+  t.Set(mono, kNoSource, 0x00, &BlacknessMono);
+  t.Set(mono, kNoSource, 0xFF, &WhitenessMono);
+  t.Set(mono, kNoSource, 0xF0, &PatCopyMono);
+  t.Set(mono, kNoSource, 0x55, &DstInvertMono);
   return t;
 }
 constexpr FastTable kFast = MakeFastTable();
@@ -202,8 +264,8 @@ bool BlitFast(const BlitSpec& sp) {
   const int format = !sp.src || !RopUsesSource(rop) ? kNoSource
                      : sp.src->mono()                    ? kMonoSource
                                                          : kColourSource;
-  const FastFn f = kFast.fn[sp.dst->mono() ? 1 : 0][format][rop];
-  return f && f(sp);
+  const uint8_t i = kFast.index[sp.dst->mono() ? 1 : 0][format][rop];
+  return i != 0 && kRoutines[i](sp);
 }
 
 }  // namespace pv

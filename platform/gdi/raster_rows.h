@@ -93,6 +93,24 @@ inline void CopyMonoRow(uint8_t* row, int x0, int x1, const uint8_t* s) {
   d[n - 1] = uint8_t((s[n - 1] & m1) | (d[n - 1] & ~m1));
 }
 
+// Pixels [x0, x1) of a row become op(source, destination) for a run s
+// aligned with the row; R is an operation that reads no pattern.
+template <unsigned R>
+inline void RopMonoRow(uint8_t* row, int x0, int x1, const uint8_t* s) {
+  uint8_t* d = row + (x0 >> 3);
+  const size_t n = size_t(((x1 - 1) >> 3) - (x0 >> 3) + 1);
+  const uint8_t m0 = LeadMask(x0), m1 = TailMask(x1);
+  auto op = [](uint8_t sv, uint8_t dv) { return uint8_t(RopEval<R>(uint8_t(0), sv, dv)); };
+  if (n == 1) {
+    const uint8_t m = m0 & m1;
+    d[0] = uint8_t((op(s[0], d[0]) & m) | (d[0] & ~m));
+    return;
+  }
+  d[0] = uint8_t((op(s[0], d[0]) & m0) | (d[0] & ~m0));
+  for (size_t i = 1; i + 1 < n; ++i) d[i] = op(s[i], d[i]);
+  d[n - 1] = uint8_t((op(s[n - 1], d[n - 1]) & m1) | (d[n - 1] & ~m1));
+}
+
 // Sets pixels [x0, x1) of a row to the bits of v (0x00 or 0xFF).
 inline void FillMonoRow(uint8_t* row, int x0, int x1, uint8_t v) {
   uint8_t* d = row + (x0 >> 3);
@@ -163,6 +181,45 @@ struct OpXor {
   static constexpr bool kReadsDest = true;
 };
 
+#if defined(__SSE2__)
+// Four pixels of a converted colour value meeting the destination.
+template <class Op>
+inline void ExpandStore(uint32_t* d, __m128i bits, __m128i mask, __m128i vf, __m128i vx) {
+  const __m128i t = _mm_cmpeq_epi32(_mm_and_si128(bits, mask), mask);
+  __m128i c = _mm_xor_si128(vf, _mm_and_si128(vx, t));
+  __m128i* dp = reinterpret_cast<__m128i*>(d);
+  if constexpr (Op::kReadsDest) c = Op::Apply(_mm_loadu_si128(dp), c);
+  _mm_storeu_si128(dp, c);
+}
+
+// Monochrome to colour for whole bytes: d[i] = Op(d[i], bit ? back : fore)
+// for the 8 * bytes bits of p; returns the pixels done.
+template <class Op>
+inline int ExpandWholeBytes(uint32_t* d, const uint8_t* p, int bytes, uint32_t fore, uint32_t back) {
+  const __m128i vf = _mm_set1_epi32(int(fore)), vx = _mm_set1_epi32(int(fore ^ back));
+  // Bit masks of pixels 0-3, 4-7 (first byte) and 8-11, 12-15 (second
+  // byte) of a 16-bit group whose first byte is the low one.
+  const __m128i m0 = _mm_set_epi32(0x10, 0x20, 0x40, 0x80);
+  const __m128i m1 = _mm_set_epi32(0x01, 0x02, 0x04, 0x08);
+  const __m128i m2 = _mm_slli_epi32(m0, 8), m3 = _mm_slli_epi32(m1, 8);
+  int k = 0;
+  for (; k + 2 <= bytes; k += 2, d += 16) {
+    const __m128i b = _mm_set1_epi32(int(p[k] | (uint32_t(p[k + 1]) << 8)));
+    ExpandStore<Op>(d, b, m0, vf, vx);
+    ExpandStore<Op>(d + 4, b, m1, vf, vx);
+    ExpandStore<Op>(d + 8, b, m2, vf, vx);
+    ExpandStore<Op>(d + 12, b, m3, vf, vx);
+  }
+  if (k < bytes) {
+    const __m128i b = _mm_set1_epi32(p[k]);
+    ExpandStore<Op>(d, b, m0, vf, vx);
+    ExpandStore<Op>(d + 4, b, m1, vf, vx);
+    ++k;
+  }
+  return k * 8;
+}
+#endif
+
 // Monochrome to colour: d[i] = Op(d[i], bit ? back : fore) for bits
 // [srcBit, srcBit + n) of row.
 template <class Op>
@@ -177,24 +234,7 @@ inline void ExpandBits(uint32_t* d, const uint8_t* row, int64_t srcBit, int n, u
   };
   for (; i < n && ((srcBit + i) & 7) != 0; ++i) one(i);
 #if defined(__SSE2__)
-  const uint8_t* p = row + ((srcBit + i) >> 3);
-  const __m128i vf = _mm_set1_epi32(int(fore)), vx = _mm_set1_epi32(int(x));
-  const __m128i m0 = _mm_set_epi32(0x10, 0x20, 0x40, 0x80);
-  const __m128i m1 = _mm_set_epi32(0x01, 0x02, 0x04, 0x08);
-  for (; i + 8 <= n; i += 8, ++p) {
-    const __m128i b = _mm_set1_epi32(*p);
-    const __m128i t0 = _mm_cmpeq_epi32(_mm_and_si128(b, m0), m0);
-    const __m128i t1 = _mm_cmpeq_epi32(_mm_and_si128(b, m1), m1);
-    __m128i c0 = _mm_xor_si128(vf, _mm_and_si128(vx, t0));
-    __m128i c1 = _mm_xor_si128(vf, _mm_and_si128(vx, t1));
-    __m128i* dp = reinterpret_cast<__m128i*>(d + i);
-    if constexpr (Op::kReadsDest) {
-      c0 = Op::Apply(_mm_loadu_si128(dp), c0);
-      c1 = Op::Apply(_mm_loadu_si128(dp + 1), c1);
-    }
-    _mm_storeu_si128(dp, c0);
-    _mm_storeu_si128(dp + 1, c1);
-  }
+  i += ExpandWholeBytes<Op>(d + i, row + ((srcBit + i) >> 3), (n - i) >> 3, fore, back);
 #endif
   for (; i < n; ++i) one(i);
 }
@@ -229,6 +269,70 @@ inline void PackEqual(const uint32_t* s, int n, uint32_t back, uint8_t* out, int
 #endif
   while (i < n) one();
   if (bit != 0) *out = uint8_t(acc << (8 - bit));
+}
+
+#if defined(__SSE2__)
+// 1 bits (most significant first) of the 8 pixels of two vectors of
+// comparison results (all ones or all zeros per pixel), as the low byte.
+// Pixel order is reversed within each group of 8 because the first pixel
+// is the byte's most significant bit.
+inline __m128i PackWords8(__m128i c0, __m128i c1) {
+  constexpr int kReverse = _MM_SHUFFLE(0, 1, 2, 3);
+  return _mm_packs_epi32(_mm_shuffle_epi32(c1, kReverse), _mm_shuffle_epi32(c0, kReverse));
+}
+inline int PackMasks8(__m128i c0, __m128i c1) {
+  const __m128i w = PackWords8(c0, c1);
+  return _mm_movemask_epi8(_mm_packs_epi16(w, w)) & 0xFF;
+}
+// The same for 16 pixels: the first byte in the low 8 bits.
+inline int PackMasks16(__m128i c0, __m128i c1, __m128i c2, __m128i c3) {
+  return _mm_movemask_epi8(_mm_packs_epi16(PackWords8(c0, c1), PackWords8(c2, c3)));
+}
+inline __m128i EqualPixels(const uint32_t* s, __m128i vb, __m128i vm) {
+  return _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), vm), vb);
+}
+#endif
+
+// Colour to monochrome straight into a row: pixel x of [x0, x1) becomes 1
+// where (s[x - x0] & 0xFFFFFF) equals back, the rest of the row stays.
+inline void PackEqualRow(uint8_t* row, int x0, int x1, const uint32_t* s, uint32_t back) {
+  back &= 0xFFFFFFu;
+  uint8_t* d = row + (x0 >> 3);
+  auto bit = [&](int x) { return uint32_t((s[x - x0] & 0xFFFFFFu) == back); };
+  // Bits of pixels [x, end) within one byte, placed at their positions.
+  auto partial = [&](int x, int end) {
+    uint32_t v = 0;
+    for (; x < end; ++x) v |= bit(x) << (7 - (x & 7));
+    return v;
+  };
+  int x = x0;
+  if (x & 7) {
+    const int end = x1 < ((x | 7) + 1) ? x1 : (x | 7) + 1;
+    const uint8_t m = uint8_t(LeadMask(x0) & (end == x1 ? TailMask(x1) : 0xFF));
+    *d = uint8_t((partial(x, end) & m) | (*d & ~m));
+    ++d;
+    x = end;
+  }
+#if defined(__SSE2__)
+  const __m128i vb = _mm_set1_epi32(int(back)), vm = _mm_set1_epi32(0xFFFFFF);
+  for (; x + 16 <= x1; x += 16, d += 2) {
+    const uint32_t* p = s + (x - x0);
+    const int bits = PackMasks16(EqualPixels(p, vb, vm), EqualPixels(p + 4, vb, vm),
+                                 EqualPixels(p + 8, vb, vm), EqualPixels(p + 12, vb, vm));
+    d[0] = uint8_t(bits);
+    d[1] = uint8_t(bits >> 8);
+  }
+  if (x + 8 <= x1) {
+    const uint32_t* p = s + (x - x0);
+    *d++ = uint8_t(PackMasks8(EqualPixels(p, vb, vm), EqualPixels(p + 4, vb, vm)));
+    x += 8;
+  }
+#endif
+  for (; x + 8 <= x1; x += 8) *d++ = uint8_t(partial(x, x + 8));
+  if (x < x1) {
+    const uint8_t m = TailMask(x1);
+    *d = uint8_t((partial(x, x1) & m) | (*d & ~m));
+  }
 }
 
 }  // namespace pv::raster

@@ -33,4 +33,20 @@ struct cPictavoProbe {
   static LRESULT HandleMenuMessage(cPictavo& e, HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     return e.HandleMenuMessage(hwnd, msg, w, l);
   }
+
+  // Pictures, assignments and painting.
+  static Int16 FindCaptionPicture(const cPictavo& e, const std::string& caption) {
+    return e.FindCaptionPicture(caption);
+  }
+  static Int16 AssignmentPictureIndex(const cPictavo& e, const std::string& entry) {
+    return e.AssignmentPictureIndex(entry);
+  }
+  static std::string AssignmentCaption(const std::string& entry) { return cPictavo::AssignmentCaption(entry); }
+  static VBBool DrawItemCaption(cPictavo& e, Int16 index, Colour color, HDC dc, const RECT& rc) {
+    return e.DrawItemCaption(index, color, dc, rc);
+  }
+  static VBBool DrawItemPicture(cPictavo& e, Int16 slot, Colour back, HDC dc, Int32 x, Int32 y,
+                                VBBool disabled) {
+    return e.DrawItemPicture(slot, back, dc, x, y, 16, 16, disabled);
+  }
 };

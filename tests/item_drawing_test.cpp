@@ -1,0 +1,402 @@
+// Item drawing through WM_DRAWITEM: for every selection style (and one value
+// outside them), selected or not, enabled, greyed or disabled, checked or
+// not, without a picture or with a bitmap or an icon, with and without the
+// graphical check and transparency, the pixels the paint must leave: the
+// background and the highlight's extent, the edges, the check glyph, the
+// picture (greyed, transparent) and the text colour. Then the second menu
+// column, nonsense input, and that painting leaves no object behind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/cPictavo.h"
+#include "platform/message_params.h"
+#include "platform/ole/picture.h"
+#include "tests/support/engine_probe.h"
+#include "tests/support/gdi_fixture.h"
+#include "tests/support/menu_window_fixture.h"
+#include "tests/support/picture_fixtures.h"
+#include "toolkit/modBitmap.h"
+
+namespace {
+
+using pvtest::MemorySurface;
+
+constexpr COLORREF kCanvas = 0x00123456;  // what was there before the paint
+constexpr Colour kBackU = 0x00D8E8F8, kForeU = 0x00402010;
+constexpr Colour kBackS = 0x00700020, kForeS = 0x0000F0F0;
+constexpr Colour kGreyText = 0x00607080;
+constexpr COLORREF kPicture = 0x0030A0E0;  // the bitmap's right half
+constexpr COLORREF kTrans = 0x00FF00FF;    // the bitmap's left half, the transparent colour
+constexpr COLORREF kIcon = 0x00E07030;
+constexpr UINT kItemId = 101;
+constexpr int kTop = 4, kRight = 140;
+constexpr int kX = 1, kY = kTop + 1;  // the 16 by 16 square for a cell of 19
+
+// The 21 pixels of the check glyph in its 16 by 16 cell.
+std::vector<POINT> GlyphPixels() {
+  const int strokes[7][2] = {{5, 7}, {6, 8}, {7, 9}, {8, 8}, {9, 7}, {10, 6}, {11, 5}};
+  std::vector<POINT> out;
+  for (const auto& s : strokes)
+    for (int i = 0; i < 3; ++i) out.push_back({s[0], s[1] + i});
+  return out;
+}
+
+enum class Pic { None, Bitmap, Icon };
+enum class Disable { No, Grayed, Disabled };
+
+struct Case {
+  Int32 style;
+  bool selected;
+  Disable disable;
+  bool checked;
+  Pic pic;
+  bool graphical;
+  bool transparent;
+
+  bool disabled() const { return disable != Disable::No; }
+  bool hasPicture() const { return pic != Pic::None; }
+  bool known() const { return style >= msStandard && style <= msOutlineAll; }
+  std::string Name() const {
+    const char* pics[] = {"none", "bitmap", "icon"};
+    const char* dis[] = {"enabled", "grayed", "disabled"};
+    return "style " + std::to_string(style) + (selected ? " selected " : " unselected ") +
+           dis[int(disable)] + (checked ? " checked " : " unchecked ") + pics[int(pic)] +
+           (graphical ? " graphical" : "") + (transparent ? " transparent" : "");
+  }
+};
+
+// ---- what the paint must leave, layer by layer ------------------------------
+
+struct Edge {
+  RECT r;
+  COLORREF topLeft, bottomRight;
+  UINT sides;
+};
+Edge SunkenOuter(RECT r, UINT sides = BF_RECT) {
+  return {r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT), sides};
+}
+Edge RaisedInner(RECT r) {
+  return {r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW), BF_RECT};
+}
+Edge RaisedOuterTopLeft(RECT r) {
+  return {r, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW), BF_TOPLEFT};
+}
+Edge SunkenInnerBottomRight(RECT r) {
+  return {r, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT), BF_BOTTOMRIGHT};
+}
+// The colour a one-pixel edge gives a point, if it touches it.
+std::optional<COLORREF> EdgeAt(const Edge& e, int x, int y) {
+  std::optional<COLORREF> c;
+  const RECT& r = e.r;
+  if ((e.sides & BF_LEFT) && x == r.left && y >= r.top && y < r.bottom - 1) c = e.topLeft;
+  if ((e.sides & BF_TOP) && y == r.top && x >= r.left && x < r.right - 1) c = e.topLeft;
+  if ((e.sides & BF_RIGHT) && x == r.right - 1 && y >= r.top && y < r.bottom) c = e.bottomRight;
+  if ((e.sides & BF_BOTTOM) && y == r.bottom - 1 && x >= r.left && x < r.right) c = e.bottomRight;
+  return c;
+}
+
+struct Expectation {
+  std::optional<Colour> fill;
+  int fillLeft = 0;
+  enum class Square { Empty, Glyph, Picture } square = Square::Empty;
+  Colour glyphBack = 0, glyphFore = 0;  // the check cell's colours
+  Colour pictureBack = 0;               // the background a transparent picture shows
+  bool greyed = false;
+  std::vector<Edge> edges;
+  std::optional<Colour> text;
+};
+
+Expectation Expect(const Case& c, RECT item, int cellSize) {
+  Expectation e;
+  const RECT cell{item.left, item.top, item.left + cellSize, item.top + cellSize};
+  const bool disabled = c.disabled();
+  const bool graphical = c.checked && c.hasPicture() && c.graphical && c.style != msStandard &&
+                         c.style != msPictureOnly;
+  auto picture = [&](Colour back, bool greyed) {
+    if (!c.hasPicture()) return;
+    e.square = Expectation::Square::Picture;
+    e.pictureBack = back;
+    e.greyed = greyed;
+  };
+  auto glyph = [&](Colour back, Colour fore) {
+    e.square = Expectation::Square::Glyph;
+    e.glyphBack = back;
+    e.glyphFore = fore;
+  };
+  // The cell of the row: selected and disabled, selected in the full-width
+  // styles, or any other.
+  const bool selectedCell = c.selected && !disabled && (c.style == msStandard || c.style == msPictureOnly);
+  const Colour cellBack = selectedCell ? kBackS : kBackU;
+  const Colour cellFore = disabled ? kGreyText : selectedCell ? kForeS : kForeU;
+
+  if (c.selected) {
+    if (!c.known()) return e;  // nothing at all
+    if (!disabled) {
+      if (c.style == msStandard || c.style == msPictureOnly) e.fill = kBackS;
+      if (c.style == msOutlinePicture) {
+        e.fill = kBackS;
+        if (c.checked || c.hasPicture()) e.fillLeft = item.left + cellSize + 1;
+      }
+    }
+    e.text = disabled ? kGreyText : c.style == msOutlineAll ? kForeU : kForeS;
+    if (c.checked) {
+      if (graphical) picture(kBackU, disabled);
+      else glyph(cellBack, cellFore);
+    } else if (c.style == msPictureOnly) {
+      picture(disabled ? kBackU : kBackS, disabled);
+    } else if (c.style != msStandard) {
+      picture(kBackU, disabled);
+    }
+    if (!disabled && c.style == msOutlinePicture && (c.checked || c.hasPicture()))
+      e.edges.push_back(c.checked ? SunkenOuter(cell) : RaisedInner(cell));
+    if (!disabled && c.style == msOutlineAll)
+      e.edges.push_back(c.checked ? SunkenOuter(item) : RaisedInner(item));
+  } else {
+    if (c.style != msOutlineAll) e.fill = kBackU;
+    e.text = disabled ? kGreyText : kForeU;
+    if (c.checked) {
+      if (graphical) picture(kBackU, disabled);
+      else glyph(cellBack, cellFore);
+      if (c.style == msOutlinePicture) e.edges.push_back(SunkenOuter(cell));
+    } else if (c.style != msStandard) {
+      picture(kBackU, disabled);
+    }
+    if (c.style == msOutlineAll) {
+      if (c.checked) {
+        e.edges.push_back(SunkenOuter(item));
+      } else {
+        e.edges.push_back(RaisedOuterTopLeft(item));
+        e.edges.push_back(SunkenInnerBottomRight(item));
+      }
+    }
+  }
+  return e;
+}
+
+// The colour at a point outside the 16 by 16 square.
+COLORREF Background(const Expectation& e, const RECT& item, int x, int y) {
+  COLORREF c = kCanvas;
+  if (e.fill && x >= e.fillLeft && x < item.right && y >= item.top && y < item.bottom)
+    c = COLORREF(*e.fill);
+  for (const Edge& edge : e.edges)
+    if (auto at = EdgeAt(edge, x, y)) c = *at;
+  return c;
+}
+
+COLORREF Grey(COLORREF c) { return COLORREF(modBitmap::GreyColor(Colour(c), -1)); }
+
+// ---- the fixture ---------------------------------------------------------------
+
+class ItemDrawing : public ::testing::Test {
+ protected:
+  ItemDrawing()
+      : window_({{0, "&Menu"}, {1, "&Item\tCtrl+I", kItemId}, {1, "&Other", kItemId + 1}}),
+        run_(window_),
+        surface_(kRight + 10, kTop + 30) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(run_.started());
+    ASSERT_EQ(cPictavoProbe::CellSize(engine()), 19);
+    engine().BackColor_Unselected(kBackU);
+    engine().ForeColor_Unselected(kForeU);
+    engine().BackColor_Selected(kBackS);
+    engine().ForeColor_Selected(kForeS);
+    engine().DisabledColor(kGreyText);
+    engine().TransparentColor(Colour(kTrans));
+    bitmap_ = pvtest::MakeBitmap(16, 16, [](int x, int) { return x < 8 ? kTrans : kPicture; });
+    Int16 slot = 0;
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, bitmap_), slot), vbTrue);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, pvtest::MakeIcon(16, 16, kIcon)), slot), vbTrue);
+    bitmapBits_ = pvtest::Bits(bitmap_);
+  }
+
+  static std::shared_ptr<Picture> Owned(UINT type, HANDLE h) {
+    PICTDESC d{};
+    d.cbSizeofstruct = 16;
+    d.picType = type;
+    if (type == PICTYPE_BITMAP) d.bmp.hbitmap = h;
+    else d.icon.hicon = h;
+    std::shared_ptr<Picture> p;
+    OleCreatePictureIndirect(&d, IID_IPicture, TRUE, &p);
+    return p;
+  }
+
+  cPictavo& engine() { return run_.engine(); }
+  HMENU popup() const { return window_.popup(0); }
+
+  void Configure(const Case& c) {
+    CheckMenuItem(popup(), kItemId, MF_BYCOMMAND | (c.checked ? MF_CHECKED : MF_UNCHECKED));
+    const UINT enable = c.disable == Disable::Grayed     ? MF_GRAYED
+                        : c.disable == Disable::Disabled ? MF_DISABLED
+                                                         : MF_ENABLED;
+    EnableMenuItem(popup(), kItemId, MF_BYCOMMAND | enable);
+    engine().MenuSelectType(c.style);
+    engine().ShowGraphicalCheck(ToVB(c.graphical));
+    engine().TransparentBitmaps(ToVB(c.transparent));
+    engine().ClearPictureAssignments();
+    if (c.pic != Pic::None) engine().AddPictureAssignment(c.pic == Pic::Bitmap ? 0 : 1, "&Item");
+  }
+
+  LRESULT SendDrawItem(UINT id, bool selected, HDC dc, RECT rc) {
+    DRAWITEMSTRUCT dis{ODT_MENU, 0, id, ODA_DRAWENTIRE, selected ? ODS_SELECTED : 0u,
+                       popup(), dc, rc, 0};
+    pv::LentPointer lent(&dis, sizeof dis);
+    return SendMessageA(window_.hwnd(), WM_DRAWITEM, 0, lent.token());
+  }
+
+  void Paint(const Case& c, RECT rc) {
+    Configure(c);
+    surface_.Fill(kCanvas);
+    SetBkColor(surface_.dc(), 0x00ABCDEF);
+    SendDrawItem(kItemId, c.selected, surface_.dc(), rc);
+  }
+
+  pvtest::MenuWindow window_;
+  pvtest::RunningEngine run_;
+  MemorySurface surface_;
+  HBITMAP bitmap_ = 0;
+  std::vector<uint8_t> bitmapBits_;
+};
+
+std::vector<Case> AllCases() {
+  std::vector<Case> out;
+  for (Int32 style : {0, 1, 2, 3, 7})
+    for (bool selected : {false, true})
+      for (Disable d : {Disable::No, Disable::Grayed, Disable::Disabled})
+        for (bool checked : {false, true})
+          for (Pic pic : {Pic::None, Pic::Bitmap, Pic::Icon})
+            for (bool graphical : {false, true})
+              for (bool transparent : {false, true})
+                out.push_back({style, selected, d, checked, pic, graphical, transparent});
+  return out;
+}
+
+TEST_F(ItemDrawing, EveryStyleAndStateLeavesItsPixels) {
+  const RECT item{0, kTop, kRight, kTop + 19};
+  const int gdi = pv::LiveGdiObjects();
+  struct Probe {
+    const char* name;
+    int x, y;
+  };
+  const Probe probes[] = {
+      {"cell inside its edge", 17, kTop + 9},  {"between cell and text", 19, kTop + 9},
+      {"text part start", 20, kTop + 9},       {"text part end", kRight - 4, kTop + 9},
+      {"item left edge", 0, kTop + 9},         {"cell right edge", 18, kTop + 9},
+      {"cell top edge", 9, kTop},              {"cell bottom edge", 9, kTop + 18},
+      {"item top edge", 120, kTop},            {"item bottom edge", 120, kTop + 18},
+      {"item right edge", kRight - 1, kTop + 9}, {"left of the item", kRight + 3, kTop + 9},
+  };
+  for (const Case& c : AllCases()) {
+    SCOPED_TRACE(c.Name());
+    Paint(c, item);
+    const Expectation e = Expect(c, item, 19);
+    for (const Probe& p : probes)
+      EXPECT_EQ(surface_.at(p.x, p.y), Background(e, item, p.x, p.y)) << p.name;
+
+    switch (e.square) {
+      case Expectation::Square::Empty:
+        EXPECT_EQ(surface_.at(kX + 8, kY + 8), Background(e, item, kX + 8, kY + 8)) << "empty cell";
+        break;
+      case Expectation::Square::Glyph: {
+        for (const POINT& g : GlyphPixels())
+          EXPECT_EQ(surface_.at(kX + g.x, kY + g.y), COLORREF(e.glyphFore)) << "glyph " << g.x << "," << g.y;
+        EXPECT_EQ(surface_.at(kX + 2, kY + 2), COLORREF(e.glyphBack)) << "glyph cell";
+        EXPECT_EQ(surface_.at(kX + 13, kY + 13), COLORREF(e.glyphBack)) << "glyph cell";
+        break;
+      }
+      case Expectation::Square::Picture: {
+        const COLORREF body = c.pic == Pic::Icon ? kIcon : kPicture;
+        EXPECT_EQ(surface_.at(kX + 12, kY + 8), e.greyed ? Grey(body) : body) << "picture";
+        if (c.pic == Pic::Bitmap) {
+          const COLORREF left = c.transparent ? COLORREF(e.pictureBack)
+                                : e.greyed    ? Grey(kTrans)
+                                              : kTrans;
+          EXPECT_EQ(surface_.at(kX + 3, kY + 8), left) << "transparent half";
+        }
+        break;
+      }
+    }
+
+    // The caption's text colour, and none of the others.
+    int counts[3] = {0, 0, 0};
+    const Colour texts[3] = {kForeU, kForeS, kGreyText};
+    for (int y = kTop + 1; y < kTop + 18; ++y)
+      for (int x = 22; x < kRight - 6; ++x)
+        for (int i = 0; i < 3; ++i) counts[i] += surface_.at(x, y) == COLORREF(texts[i]);
+    for (int i = 0; i < 3; ++i) {
+      if (e.text && *e.text == texts[i]) EXPECT_GT(counts[i], 20) << "text colour " << i;
+      else EXPECT_EQ(counts[i], 0) << "text colour " << i;
+    }
+
+    EXPECT_EQ(GetBkColor(surface_.dc()), 0x00ABCDEFu);
+    ASSERT_EQ(pv::LiveGdiObjects(), gdi);
+  }
+  // Greying and transparency worked on copies or put the pixels back.
+  EXPECT_EQ(pvtest::Bits(bitmap_), bitmapBits_);
+}
+
+TEST_F(ItemDrawing, ASecondColumnFillsAtItsLeftButKeepsTheGlyphAtTheFirst) {
+  const RECT item{40, kTop, kRight, kTop + 19};
+  Paint({msOutlinePicture, true, Disable::No, true, Pic::None, false, false}, item);
+  // Above the text, which starts at TextOffset in either column.
+  const int y = kTop + 1;
+  EXPECT_EQ(surface_.at(39, y), kCanvas);
+  EXPECT_EQ(surface_.at(40, y), GetSysColor(COLOR_BTNSHADOW));  // the cell's sunken edge
+  EXPECT_EQ(surface_.at(40 + 19, y), kCanvas);
+  EXPECT_EQ(surface_.at(40 + 20, y), COLORREF(kBackS));
+  for (const POINT& g : GlyphPixels()) EXPECT_EQ(surface_.at(kX + g.x, kY + g.y), COLORREF(kForeU));
+}
+
+TEST_F(ItemDrawing, AnEmptiedSlotOrAnEntryBeyondTheListShowsAnEmptyCell) {
+  const RECT item{0, kTop, kRight, kTop + 19};
+  const Case c{msPictureOnly, false, Disable::No, false, Pic::Bitmap, false, false};
+  engine().RemovePicture(0);
+  Paint(c, item);
+  EXPECT_EQ(surface_.at(kX + 12, kY + 8), COLORREF(kBackU));
+  engine().ClearPictures();
+  Paint(c, item);  // the entry still names slot 0, which no longer exists
+  EXPECT_EQ(surface_.at(kX + 12, kY + 8), COLORREF(kBackU));
+}
+
+TEST_F(ItemDrawing, NonsenseInputPaintsWhatItCanAndNeverFails) {
+  const int gdi = pv::LiveGdiObjects();
+  const RECT rects[] = {
+      {0, 0x7FFFFFF0, 0x7FFFFFFF, 0x7FFFFFFF},
+      {int(0x80000000), int(0x80000000), 0x7FFFFFFF, 0x7FFFFFFF},
+      {100, 30, -100, -30},
+  };
+  for (Int32 style : {0, 1, 2, 3, -1})
+    for (bool selected : {false, true})
+      for (const RECT& r : rects)
+        for (HDC dc : {surface_.dc(), HDC(0), HDC(0x12345678)}) {
+          Configure({style, selected, Disable::No, true, Pic::Bitmap, true, true});
+          SendDrawItem(kItemId, selected, dc, r);
+        }
+  // An item the table does not know is not painted.
+  surface_.Fill(kCanvas);
+  SendDrawItem(999, true, surface_.dc(), RECT{0, kTop, kRight, kTop + 19});
+  EXPECT_EQ(surface_.at(kRight - 4, kTop + 9), kCanvas);
+  EXPECT_EQ(pv::LiveGdiObjects(), gdi);
+}
+
+TEST_F(ItemDrawing, TenThousandPaintsLeaveNoObjectBehind) {
+  const int gdi = pv::LiveGdiObjects();
+  const int pictures = pv::LivePictures();
+  const std::vector<Case> cases = AllCases();
+  for (int i = 0; i < 10000; ++i) {
+    const Case& c = cases[size_t(i) % cases.size()];
+    if (i % int(cases.size()) == 0 || c.style != cases[size_t(i - 1) % cases.size()].style ||
+        c.pic != cases[size_t(i - 1) % cases.size()].pic)
+      Configure(c);
+    SendDrawItem(i % 2 ? kItemId : kItemId + 1, c.selected, surface_.dc(),
+                 RECT{0, kTop, kRight, kTop + 19});
+  }
+  EXPECT_EQ(pv::LiveGdiObjects(), gdi);
+  EXPECT_EQ(pv::LivePictures(), pictures);
+}
+
+}  // namespace
