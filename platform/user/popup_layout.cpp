@@ -48,7 +48,11 @@ bool MeasureOwnerDrawn(HMENU menu, HWND owner, std::vector<ItemSize>* sizes) {
       SendMessageA(owner, WM_MEASUREITEM, 0, lent.token());
     }
     if (sizes->size() <= i) sizes->resize(i + 1);
-    (*sizes)[i].owner = {ClampSide(mis.itemWidth), ClampSide(mis.itemHeight)};
+    // The platform widens every owner-drawn item by a check mark's width
+    // (less the pixel it shares with the item), so owners that answer their
+    // content's width keep room for a check or a shortcut.
+    const LONG checkRoom = std::max(0, GetSystemMetrics(SM_CXMENUCHECK) - 1);
+    (*sizes)[i].owner = {ClampSide(mis.itemWidth) + checkRoom, ClampSide(mis.itemHeight)};
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // WM_DRAWITEM, whose submenu arrow the window manager still draws.
 #include <algorithm>
 
+#include "platform/gdi/objects.h"
 #include "platform/message_params.h"
 #include "platform/user/menu_draw.h"
 #include "platform/user/menu_object.h"
@@ -11,6 +12,32 @@
 
 namespace pv {
 namespace {
+
+// Moves a window DC's origin for the length of a scope.
+class OriginShift {
+ public:
+  OriginShift(HDC hdc, POINT by) : hdc_(hdc), by_(by) {
+    if (DCObj* dc = LookupDC(hdc_); dc && dc->kind != DCKind::Memory) {
+      dc->origin.x += by_.x;
+      dc->origin.y += by_.y;
+      active_ = true;
+    }
+  }
+  ~OriginShift() {
+    if (!active_) return;
+    if (DCObj* dc = LookupDC(hdc_)) {
+      dc->origin.x -= by_.x;
+      dc->origin.y -= by_.y;
+    }
+  }
+  OriginShift(const OriginShift&) = delete;
+  OriginShift& operator=(const OriginShift&) = delete;
+
+ private:
+  HDC hdc_;
+  POINT by_;
+  bool active_ = false;
+};
 
 bool Visible(const PopupLayout& l, const RECT& r) {
   return r.left < l.size.cx && r.top < l.size.cy && r.right > r.left && r.bottom > r.top;
@@ -78,13 +105,18 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
   if (it.flags & MF_GRAYED) state |= ODS_GRAYED;
   if (it.flags & MF_DISABLED) state |= ODS_DISABLED;
   if (it.flags & MF_CHECKED) state |= ODS_CHECKED;
-  DRAWITEMSTRUCT dis{ODT_MENU, 0, it.id, action, state, menu, hdc, rc, it.data};
+  // The owner sees the popup's client area, whose origin lies inside the
+  // frame: items of the first column start at x = 0, as on the platform.
+  const RECT client{rc.left - kPopupFrame, rc.top - kPopupFrame, rc.right - kPopupFrame,
+                    rc.bottom - kPopupFrame};
+  DRAWITEMSTRUCT dis{ODT_MENU, 0, it.id, action, state, menu, hdc, client, it.data};
 
   SetTextColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   SetBkColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
   // The owner paints inside its item only; the frame and the other items
   // stay the window manager's.
   ClipScope clip(hdc, rc);
+  OriginShift shift(hdc, {kPopupFrame, kPopupFrame});
   LentPointer lent(&dis, sizeof dis);
   SendMessageA(owner, WM_DRAWITEM, 0, lent.token());
 }
