@@ -6,6 +6,7 @@
 // answers alone. Structures behind lParam are reached only through the
 // token check and copied in and out by bytes.
 #include "engine/cPictavo.h"
+#include "engine/caption_text.h"
 #include "platform/message_params.h"
 
 using modPictavo::HiWord;
@@ -14,34 +15,8 @@ using modPictavo::MakeLong;
 using modPictavo::MenuEvent;
 using modPictavo::RaiseMenuEvent;
 
-namespace {
-
-// Upper case in the ANSI code page (Windows-1252).
-char UpperAnsi(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') return char(u - 32);
-  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return char(u - 32);
-  switch (u) {
-    case 0x9A: return char(0x8A);  // s caron
-    case 0x9C: return char(0x8C);  // oe
-    case 0x9E: return char(0x8E);  // z caron
-    case 0xFF: return char(0x9F);  // y diaeresis
-    default: return c;
-  }
-}
-
-std::string UpperAnsi(std::string text) {
-  for (char& c : text) c = UpperAnsi(c);
-  return text;
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
+using caption_text::TrimBlanks;
+using caption_text::UpperAnsi;
 
 LRESULT cPictavo::HandleMenuMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   try {
