@@ -2,6 +2,9 @@
 // 16x16 menu picture: transparent (all scratch DCs, bitmaps and the whole
 // blit sequence on every call) and grey (on a private copy).
 #include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <vector>
 
 #include "toolkit/modBitmap.h"
 
@@ -66,6 +69,28 @@ void BM_DrawBitmapGrey_16x16(benchmark::State& state) {
   DeleteObject(picture);
 }
 BENCHMARK(BM_DrawBitmapGrey_16x16);
+
+// The reference of the transparent drawing, measured in the same program
+// so that the two share the machine's load: pixman laying a 16x16 picture
+// over a 1024-wide surface through a 1-bit mask (as bm_raster's
+// BM_pixman_over_a1_16x16).
+void BM_ref_pixman_over_a1_16x16(benchmark::State& state) {
+  constexpr int kW = 1024, kH = 768;
+  std::vector<uint32_t> dstBits(size_t(kW) * kH, 0xFF336699u);
+  std::vector<uint32_t> srcBits(16 * 16, 0xFF00FF00u);
+  std::vector<uint32_t> maskBits(16, 0x0F0FF0F0u);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kW, kH, dstBits.data(), kW * 4);
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 16, 16, srcBits.data(), 16 * 4);
+  pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a1, 16, 16, maskBits.data(), 4);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 100, 100, 16, 16);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(dst);
+  pixman_image_unref(src);
+  pixman_image_unref(mask);
+}
+BENCHMARK(BM_ref_pixman_over_a1_16x16);
 
 }  // namespace
 

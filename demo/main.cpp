@@ -1,8 +1,8 @@
 // pictavo-demo: shows the sample window in a real window, or runs it
 // headless from a script (or the built-in tour) writing shots and dumps.
 //
-//   pictavo-demo                               a window (needs a display)
-//   pictavo-demo --headless [--script FILE] [--out DIR]
+//   pictavo-demo [--style N]                   a window (needs a display)
+//   pictavo-demo --headless [--script FILE] [--out DIR] [--style N]
 //
 // Exit status: 0 done, 1 a run that failed (bad script line, file not
 // written, no window), 2 bad arguments.
@@ -25,11 +25,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pictavo-demo [--headless] [--script FILE] [--out DIR]\n"
+    "usage: pictavo-demo [--headless] [--script FILE] [--out DIR] [--style N]\n"
     "  (no options)    show the demo in a window (needs a display)\n"
     "  --headless      run without a window: the script, or the built-in tour\n"
     "  --script FILE   commands to run headless, one a line (implies --headless)\n"
     "  --out DIR       where shots and dumps go (default: the current folder)\n"
+    "  --style N       start in selection style N: 0 standard, 1 picture only,\n"
+    "                  2 outline picture (the default), 3 outline all\n"
     "environment: PICTAVO_SCALE=N scales the window; PICTAVO_SHOT_DIR=DIR makes F12\n"
     "write what the window shows and the dump there.\n";
 
@@ -37,6 +39,7 @@ struct Options {
   bool headless = false;
   std::string script;
   std::string out = ".";
+  Int32 style = msOutlinePicture;
   bool help = false;
 };
 
@@ -58,6 +61,12 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
     } else if (a == "--out") {
       if (!value(&o->out)) return false;
       outGiven = true;
+    } else if (a == "--style") {
+      std::string n;
+      if (!value(&n)) return false;
+      if (n.size() != 1 || n[0] < '0' + msStandard || n[0] > '0' + msOutlineAll)
+        return *error = "--style takes 0, 1, 2 or 3", false;
+      o->style = Int32(n[0] - '0');
     } else if (a == "--help" || a == "-h") {
       o->help = true;
     } else {
@@ -100,7 +109,7 @@ int RunHeadless(const Options& o) {
     runner.Append(parsed.commands);
   }
   pv::SetPresenter(&runner);
-  const HWND window = demo::CreateSampleWindow();
+  const HWND window = demo::CreateSampleWindow(o.style);
   if (!window) {
     pv::SetPresenter(nullptr);
     std::fprintf(stderr, "pictavo-demo: the sample window could not be made\n");
@@ -117,7 +126,7 @@ int RunHeadless(const Options& o) {
   return failures ? 1 : 0;
 }
 
-int RunWindow() {
+int RunWindow(const Options& o) {
   pv::SdlOptions opts;
   opts.title = "Pictavo";
   if (const char* dir = std::getenv("PICTAVO_SHOT_DIR"); dir && *dir) opts.shotDir = dir;
@@ -128,7 +137,7 @@ int RunWindow() {
     return 1;
   }
   pv::SetPresenter(presenter.get());
-  const HWND window = demo::CreateSampleWindow();
+  const HWND window = demo::CreateSampleWindow(o.style);
   if (!window) {
     pv::SetPresenter(nullptr);
     std::fprintf(stderr, "pictavo-demo: the sample window could not be made\n");
@@ -161,5 +170,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pictavo-demo: no display; running the tour headless\n");
     o.headless = true;
   }
-  return o.headless ? RunHeadless(o) : RunWindow();
+  return o.headless ? RunHeadless(o) : RunWindow(o);
 }

@@ -1,7 +1,8 @@
 // The menu tree of the sample window, as a table: each row is a bar item
 // (level 0), an item of its popup (level 1) or of a submenu (level 2), in
 // order. The window builds its menus from it and tests check the dump
-// against it.
+// against it. The Style items get their checks from the engine's settings
+// when the window is made.
 #pragma once
 
 #include "platform/user.h"
@@ -15,6 +16,10 @@ enum SampleCommand : UINT {
   IDM_TOOLBAR = 301, IDM_STATUSBAR, IDM_GRID,
   IDM_ZOOM_NORMAL = 311, IDM_ZOOM_IN, IDM_ZOOM_OUT,
   IDM_ABOUT = 401,
+  // The selection styles in the order of their values: IDM_STYLE_STANDARD
+  // plus the style.
+  IDM_STYLE_STANDARD = 501, IDM_STYLE_PICTURE_ONLY, IDM_STYLE_OUTLINE_PICTURE, IDM_STYLE_OUTLINE_ALL,
+  IDM_GRAPHICAL_CHECKS = 511,
 };
 
 struct SampleMenuRow {
@@ -50,6 +55,13 @@ inline constexpr SampleMenuRow kSampleMenu[] = {
     {2, "&Normal", IDM_ZOOM_NORMAL, MF_CHECKED},
     {2, "Zoom &In", IDM_ZOOM_IN, 0},
     {2, "Zoom &Out", IDM_ZOOM_OUT, 0},
+    {0, "&Style", 0, MF_POPUP},
+    {1, "&Standard", IDM_STYLE_STANDARD, 0},
+    {1, "&Picture Only", IDM_STYLE_PICTURE_ONLY, 0},
+    {1, "&Outline Picture", IDM_STYLE_OUTLINE_PICTURE, 0},
+    {1, "Outline &All", IDM_STYLE_OUTLINE_ALL, 0},
+    {1, nullptr, 0, MF_SEPARATOR},
+    {1, "&Graphical Checks", IDM_GRAPHICAL_CHECKS, 0},
     {0, "&Help", 0, MF_POPUP},
     {1, "&About Pictavo...", IDM_ABOUT, 0},
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "demo/sample_menu.h"
+#include "demo/sample_pictures.h"
 #include "engine/cPictavo.h"
 
 namespace demo {
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* kHint[] = {
     "Open the menus with the mouse, or with Alt+F, F10 and the arrows.",
     "Right-click here for the Edit menu at the pointer.",
+    "The Style menu changes how the engine paints the menus.",
 };
 
 void Paint(HWND hwnd) {
@@ -30,10 +32,35 @@ void Paint(HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
-// Check items toggle; the zoom items act as one group of choices.
+// The Style menu shows the engine's settings: the current style checked,
+// and the graphical-check switch.
+void ShowEngineSettings(HMENU bar) {
+  const cPictavo* engine = modPictavo::gEngineMain.get();
+  if (!engine) return;
+  for (Int32 style = msStandard; style <= msOutlineAll; ++style)
+    CheckMenuItem(bar, IDM_STYLE_STANDARD + UINT(style),
+                  MF_BYCOMMAND | (engine->MenuSelectType() == style ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(bar, IDM_GRAPHICAL_CHECKS,
+                MF_BYCOMMAND | (engine->ShowGraphicalCheck() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// Check items toggle; the zoom items act as one group of choices, and so do
+// the styles. The engine reads its settings at the next paint.
 void OnCommand(HWND hwnd, UINT id) {
   HMENU bar = GetMenu(hwnd);
+  cPictavo* engine = modPictavo::gEngineMain.get();
   switch (id) {
+    case IDM_STYLE_STANDARD:
+    case IDM_STYLE_PICTURE_ONLY:
+    case IDM_STYLE_OUTLINE_PICTURE:
+    case IDM_STYLE_OUTLINE_ALL:
+      if (engine) engine->MenuSelectType(Int32(id - IDM_STYLE_STANDARD));
+      ShowEngineSettings(bar);
+      break;
+    case IDM_GRAPHICAL_CHECKS:
+      if (engine) engine->ShowGraphicalCheck(engine->ShowGraphicalCheck() ? vbFalse : vbTrue);
+      ShowEngineSettings(bar);
+      break;
     case IDM_EXIT:
       PostQuitMessage(0);
       break;
@@ -109,7 +136,7 @@ HMENU BuildSampleMenu() {
   return bar;
 }
 
-HWND CreateSampleWindow() {
+HWND CreateSampleWindow(Int32 selectStyle) {
   static const WNDPROC proc = RegisterWindowProc(SampleProc);
   HMENU menu = BuildSampleMenu();
   if (!menu) return 0;
@@ -123,10 +150,15 @@ HWND CreateSampleWindow() {
   // Without an engine the menus still work, drawn by the window manager.
   auto engine = std::make_shared<cPictavo>();
   modPictavo::gEngineMain = engine;
+  engine->MenuSelectType(selectStyle);
+  engine->TransparentColor(Colour(kArtTransparent));
+  engine->TransparentBitmaps(vbTrue);
+  LoadSamplePictures(*engine);
   if (!engine->Form_Attach(std::make_shared<HwndWindow>(hwnd)) || !engine->START_MENUS()) {
     engine->Form_Detach();
     modPictavo::gEngineMain.reset();
   }
+  ShowEngineSettings(menu);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   UpdateWindow(hwnd);
   return hwnd;

@@ -7,6 +7,7 @@
 // running while the engine goes away.
 #pragma once
 
+#include "engine/menu_select_type.h"
 #include "platform/user.h"
 
 namespace demo {
@@ -16,9 +17,10 @@ constexpr const char* kSampleClass = "PictavoSample";
 constexpr RECT kSampleRect{40, 40, 40 + 480, 40 + 320};
 
 // Creates and shows the window with an engine attached (in the main engine
-// slot) that owner-draws the popup command items; 0 when the window manager
-// refuses.
-HWND CreateSampleWindow();
+// slot) that owner-draws the popup command items with the sample pictures,
+// magenta transparent, in the given selection style; 0 when the window
+// manager refuses.
+HWND CreateSampleWindow(Int32 selectStyle = msOutlinePicture);
 // Detaches and releases the engine, then destroys the window if it is
 // still there.
 void CloseSampleWindow(HWND hwnd);

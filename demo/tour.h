@@ -1,5 +1,7 @@
 // The default headless tour: opens the sample window's menus by mouse and by
-// keyboard and takes a shot and a dump of each state.
+// keyboard, then shows the File menu in each of the engine's selection
+// styles, the Edit menu's disabled items and the View menu's graphical
+// checks, taking a shot and a dump of each state.
 #pragma once
 
 #include "platform/display/headless_presenter.h"

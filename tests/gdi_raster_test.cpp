@@ -200,13 +200,64 @@ TEST(RasterFast, CommonOperationsHaveFastPaths) {
       {false, Src::None, 0x00},   {false, Src::None, 0xFF},   {false, Src::None, 0x55},
       {false, Src::Mono, 0xCC},   {false, Src::Mono, 0x88},   {false, Src::Mono, 0xEE},
       {true, Src::Colour, 0xCC},  {true, Src::Mono, 0xCC},    {true, Src::None, 0x00},
-      {true, Src::None, 0xFF},    {true, Src::None, 0xF0},
+      {true, Src::None, 0xFF},    {true, Src::None, 0xF0},    {true, Src::Mono, 0x33},
+      {true, Src::Mono, 0x88},    {true, Src::Mono, 0xEE},    {true, Src::Mono, 0x66},
   };
   std::mt19937 rng(5);
   for (const Want& w : wants) {
     RandomBlit b({w.monoDest, w.src, Pat::Solid}, w.rop, rng);
     EXPECT_TRUE(pv::BlitFast(b.spec)) << "rop " << int(w.rop) << " monoDest " << w.monoDest;
   }
+}
+
+// Picture-sized blits, where the specialised routines take their whole-byte
+// and whole-vector steps: every start phase within a byte, widths around
+// the 8- and 16-pixel steps, source bits in and out of line with the
+// destination's, and the same surface shifted up and down a row.
+TEST(RasterFast, SmallBlitsAtEveryBitPhaseAgreeWithGeneralRoutine) {
+  struct Op {
+    bool monoDest;
+    Src src;
+    uint8_t rop;
+  };
+  const Op ops[] = {
+      {true, Src::Mono, 0x33},    {true, Src::Mono, 0x88},    {true, Src::Mono, 0xEE},
+      {true, Src::Mono, 0x66},    {true, Src::Mono, 0x44},    {true, Src::Mono, 0xCC},
+      {true, Src::Colour, 0xCC},  {false, Src::Mono, 0xCC},   {false, Src::Mono, 0x88},
+      {false, Src::Mono, 0xEE},   {false, Src::Mono, 0x66},   {false, Src::Colour, 0xCC},
+      {false, Src::Colour, 0xEE},
+  };
+  std::mt19937 rng(77);
+  int taken = 0;
+  for (const Op& op : ops)
+    for (int x = 0; x < 9; ++x)
+      for (int w : {1, 5, 7, 8, 9, 15, 16, 17, 23, 24, 33})
+        for (int shift : {0, 3, -1}) {
+          const bool sameSurface = shift == -1;
+          if (sameSurface && op.src == Src::Colour && op.monoDest) continue;  // formats differ
+          Surface dst = Make(64, 6, op.monoDest, rng);
+          Surface src = Make(64, 6, op.src == Src::Mono, rng);
+          BlitSpec sp;
+          sp.dst = &dst;
+          sp.rect = RECT{x, 1, x + w, 5};
+          sp.rop3 = op.rop;
+          sp.src = sameSurface ? &dst : &src;
+          sp.dx = sameSurface ? 0 : shift + 2;
+          sp.dy = sameSurface ? (w & 1 ? 1 : -1) : -1;
+          sp.srcBack = kPalette[rng() % 3];
+          sp.monoFore = kPalette[2 + rng() % 2];
+          sp.monoBack = kPalette[4 + rng() % 2];
+          Surface general = Copy(dst);
+          BlitSpec g = sp;
+          g.dst = &general;
+          if (sameSurface) g.src = &general;
+          if (!pv::BlitFast(sp)) continue;
+          ++taken;
+          pv::BlitGeneral(g);
+          ASSERT_EQ(Diff(dst, general), "") << "rop " << int(op.rop) << " monoDest " << op.monoDest
+                                            << " x " << x << " w " << w << " shift " << shift;
+        }
+  EXPECT_GT(taken, 1000);
 }
 
 // ---- through real device contexts --------------------------------------

@@ -1,13 +1,18 @@
 // The real demo program run headless from scripts: the File menu opened by
 // keyboard and by mouse, checked in the dump (items inside the popup,
 // stacked without overlap, ids as built) and in the shot (the popup's 3D
-// frame); the default tour; and the program's refusal of bad input.
+// frame); the default tour, whose shots show the engine's painting in each
+// selection style with pictures, checks and disabled items; and the
+// program's refusal of bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "demo/sample_art.h"
 #include "demo/sample_menu.h"
 #include "demo/sample_window.h"
 #include "platform/win32.h"
@@ -16,6 +21,7 @@
 #include "tests/support/png_reader.h"
 
 using pvtest::Json;
+using namespace demo;  // the sample menu's command ids
 
 namespace {
 
@@ -142,7 +148,7 @@ TEST_F(HeadlessDemo, FileMenuByKeyboardAndByMouse) {
   EXPECT_EQ(bar["popups"].size(), 0u);
   std::vector<std::string> barTexts;
   for (const Json& it : window["menuBar"].array) barTexts.push_back(it["text"].string);
-  EXPECT_EQ(barTexts, (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+  EXPECT_EQ(barTexts, (std::vector<std::string>{"&File", "&Edit", "&View", "&Style", "&Help"}));
   const Box file = BoxOf(window["menuBar"][0]["rect"]);
 
   const Json keyboard = Dump("keyboard.json");
@@ -172,23 +178,6 @@ TEST_F(HeadlessDemo, FileMenuByKeyboardAndByMouse) {
   EXPECT_EQ(mouse["popups"][0]["menu"].integer(), popup["menu"].integer());
 }
 
-TEST_F(HeadlessDemo, DefaultTourWritesEveryState) {
-  const pvtest::RunResult r = pvtest::Run({PICTAVO_DEMO_BIN, "--headless", "--out", dir_}, {}, 60000);
-  ASSERT_FALSE(r.timedOut);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  struct State {
-    const char* name;
-    size_t popups;
-  };
-  for (const State& s : {State{"01-window", 0}, State{"02-file-by-mouse", 1}, State{"03-recent-submenu", 2},
-                         State{"04-edit-by-alt-e", 1}, State{"05-view-by-arrows", 1}, State{"06-file-by-f10", 1},
-                         State{"07-edit-at-pointer", 1}}) {
-    EXPECT_TRUE(std::filesystem::exists(dir_ + "/" + s.name + ".png")) << s.name;
-    EXPECT_EQ(Dump(std::string(s.name) + ".json")["popups"].size(), s.popups) << s.name;
-    EXPECT_NE(r.output.find(s.name), std::string::npos) << "the run names what it wrote";
-  }
-}
-
 TEST_F(HeadlessDemo, BadScriptLinesAreReportedAndTheRestRuns) {
   const pvtest::RunResult r = RunScript("dump first.json\nfly 1 2\nshot ../../escape.png\nkey Alt+F\ndump last.json\n");
   EXPECT_EQ(r.exitCode, 1);
@@ -211,6 +200,8 @@ TEST_F(HeadlessDemo, BadArgumentsGiveUsage) {
       {{"--headless", "--script"}, 2, "--script needs a value"},
       {{"--headless", "--out", ""}, 2, "--out needs a value"},
       {{"--out", dir_}, 2, "--out is for --headless"},
+      {{"--headless", "--style", "4"}, 2, "--style takes 0, 1, 2 or 3"},
+      {{"--headless", "--style", "-1"}, 2, "--style takes 0, 1, 2 or 3"},
       {{"--headless", "--script", dir_ + "/missing.txt", "--out", dir_}, 1, "cannot read the script"},
       {{"--headless", "--out", file}, 1, "cannot use"},
   };
@@ -223,5 +214,174 @@ TEST_F(HeadlessDemo, BadArgumentsGiveUsage) {
     if (c.exitCode == 2) {
       EXPECT_NE(r.output.find("usage:"), std::string::npos);
     }
+  }
+}
+
+namespace {
+
+// The default tour, run once for the tests that read its shots.
+class HeadlessTour : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new std::string(pvtest::MakeTempDir("pictavo-tour"));
+    run_ = new pvtest::RunResult(pvtest::Run({PICTAVO_DEMO_BIN, "--headless", "--out", *dir_}, {}, 60000));
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    if (::testing::UnitTest::GetInstance()->failed_test_count() == 0) std::filesystem::remove_all(*dir_, ec);
+    delete dir_;
+    delete run_;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(run_->timedOut);
+    ASSERT_EQ(run_->exitCode, 0) << run_->output;
+  }
+
+  static Json Dump(const std::string& state) {
+    Json j;
+    EXPECT_TRUE(pvtest::ReadJsonFile(*dir_ + "/" + state + ".json", &j)) << state;
+    return j;
+  }
+  static pvtest::Image Shot(const std::string& state) {
+    pvtest::Image img;
+    EXPECT_TRUE(pvtest::ReadPng(*dir_ + "/" + state + ".png", &img)) << state;
+    return img;
+  }
+
+  static std::string* dir_;
+  static pvtest::RunResult* run_;
+};
+std::string* HeadlessTour::dir_ = nullptr;
+pvtest::RunResult* HeadlessTour::run_ = nullptr;
+
+// The item of the only open popup with a command id.
+Box ItemRect(const Json& dump, UINT id, bool* highlighted = nullptr) {
+  const Json& popups = dump["popups"];
+  if (popups.size() == 1)
+    for (const Json& it : popups[0]["items"].array)
+      if (!it["popup"].boolean && it["id"].integer() == id) {
+        if (highlighted) *highlighted = it["highlighted"].boolean;
+        return BoxOf(it["rect"]);
+      }
+  ADD_FAILURE() << "no item " << id << " in the one open popup";
+  return {};
+}
+
+// The picture of an item stands in the 16 by 16 square one pixel inside
+// its cell (menu height 19); the screen pixel of the art's (x, y).
+POINT ArtPixelOnScreen(const Box& item, int x, int y) { return {LONG(item.left + 1 + x), LONG(item.top + 1 + y)}; }
+
+COLORREF ArtAt(UINT command, int x, int y) {
+  const demo::SampleArt* art = demo::ArtFor(command);
+  return art ? demo::ArtColour(art->rows[y][x]) : CLR_INVALID;
+}
+
+// The greyed look of a colour: its level by the weights 0.33, 0.59, 0.11,
+// rounded half to even and clamped.
+COLORREF Greyed(COLORREF c) {
+  const double level = GetRValue(c) * 0.33 + GetGValue(c) * 0.59 + GetBValue(c) * 0.11;
+  const int v = std::min(255, int(std::nearbyint(level)));
+  return RGB(BYTE(v), BYTE(v), BYTE(v));
+}
+
+}  // namespace
+
+TEST_F(HeadlessTour, WritesEveryState) {
+  struct State {
+    const char* name;
+    size_t popups;
+  };
+  for (const State& s : {State{"01-window", 0}, State{"02-file-by-mouse", 1}, State{"03-recent-submenu", 2},
+                         State{"04-edit-by-alt-e", 1}, State{"05-view-by-arrows", 1}, State{"06-file-by-f10", 1},
+                         State{"07-edit-at-pointer", 1}, State{"10-style-standard", 1},
+                         State{"11-style-picture-only", 1}, State{"12-style-outline-picture", 1},
+                         State{"13-style-outline-all", 1}, State{"14-edit-disabled", 1},
+                         State{"15-view-graphical-checks", 1}}) {
+    EXPECT_TRUE(std::filesystem::exists(*dir_ + "/" + s.name + ".png")) << s.name;
+    EXPECT_EQ(Dump(s.name)["popups"].size(), s.popups) << s.name;
+    EXPECT_NE(run_->output.find(s.name), std::string::npos) << "the run names what it wrote";
+  }
+}
+
+// The File menu with "&Open..." selected, in each style: where the highlight
+// lies, whether the cell or the whole item is raised, and whether pictures
+// show. Probes: in the selected item's cell where its picture is clear, at
+// its left and right ends, in its text part above the caption; and one dark
+// pixel of the "&New" picture.
+TEST_F(HeadlessTour, EachStylePaintsTheFileMenuItsWay) {
+  const COLORREF menu = GetSysColor(COLOR_MENU), hi = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF light = GetSysColor(COLOR_3DHIGHLIGHT), shadow = GetSysColor(COLOR_3DSHADOW);
+  ASSERT_EQ(ArtAt(IDM_OPEN, 8, 1), demo::kArtTransparent);
+  const COLORREF newDark = ArtAt(IDM_NEW, 2, 8);
+  ASSERT_NE(newDark, demo::kArtTransparent);
+  struct Case {
+    const char* state;
+    COLORREF cellClear, leftEnd, rightEnd, textPart, newPicture;
+  };
+  const Case cases[] = {
+      {"10-style-standard", hi, hi, hi, hi, menu},
+      {"11-style-picture-only", hi, hi, hi, hi, newDark},
+      {"12-style-outline-picture", menu, light, hi, hi, newDark},
+      {"13-style-outline-all", menu, light, shadow, menu, newDark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    const Json dump = Dump(c.state);
+    const pvtest::Image shot = Shot(c.state);
+    bool selected = false;
+    const Box open = ItemRect(dump, IDM_OPEN, &selected);
+    EXPECT_TRUE(selected) << "the pointer rests on Open";
+    const int midY = int(open.top + open.bottom) / 2;
+    const POINT clear = ArtPixelOnScreen(open, 8, 1);
+    EXPECT_EQ(shot.at(clear.x, clear.y), c.cellClear) << "cell where the picture is clear";
+    EXPECT_EQ(shot.at(int(open.left), midY), c.leftEnd) << "left end";
+    EXPECT_EQ(shot.at(int(open.right) - 1, midY), c.rightEnd) << "right end";
+    EXPECT_EQ(shot.at(int(open.left) + 21, int(open.top) + 1), c.textPart) << "text part";
+    const Box fresh = ItemRect(dump, IDM_NEW);
+    const POINT dark = ArtPixelOnScreen(fresh, 2, 8);
+    EXPECT_EQ(shot.at(dark.x, dark.y), c.newPicture) << "New's picture";
+    const POINT outside = ArtPixelOnScreen(fresh, 0, 8);
+    EXPECT_EQ(shot.at(outside.x, outside.y), menu) << "magenta stays transparent";
+  }
+}
+
+// Undo (disabled, a bitmap) and Paste (greyed, an icon) show their pictures
+// greyed and still transparent; Cut, enabled, in its own colours.
+TEST_F(HeadlessTour, DisabledItemsShowGreyedPictures) {
+  const Json dump = Dump("14-edit-disabled");
+  const pvtest::Image shot = Shot("14-edit-disabled");
+  struct Probe {
+    UINT command;
+    int x, y;
+    bool greyed;
+  };
+  const Probe probes[] = {
+      {IDM_UNDO, 5, 6, true}, {IDM_UNDO, 0, 0, true}, {IDM_PASTE, 2, 8, true},
+      {IDM_PASTE, 10, 7, true}, {IDM_PASTE, 0, 0, true}, {IDM_CUT, 3, 11, false},
+  };
+  for (const Probe& p : probes) {
+    const COLORREF art = ArtAt(p.command, p.x, p.y);
+    const COLORREF want = art == demo::kArtTransparent ? GetSysColor(COLOR_MENU) : p.greyed ? Greyed(art) : art;
+    const POINT at = ArtPixelOnScreen(ItemRect(dump, p.command), p.x, p.y);
+    EXPECT_EQ(shot.at(at.x, at.y), want) << "item " << p.command << " art " << p.x << "," << p.y;
+  }
+}
+
+// With graphical checks on, the checked View items show their pictures in a
+// sunken cell instead of the glyph; the unchecked selected one a raised cell.
+TEST_F(HeadlessTour, GraphicalChecksShowPicturesInSunkenCells) {
+  const Json dump = Dump("15-view-graphical-checks");
+  const pvtest::Image shot = Shot("15-view-graphical-checks");
+  struct Probe {
+    UINT command;
+    int artX, artY;
+    int edge;
+  };
+  for (const Probe& p : {Probe{IDM_TOOLBAR, 5, 2, COLOR_3DSHADOW}, Probe{IDM_STATUSBAR, 5, 2, COLOR_3DSHADOW},
+                         Probe{IDM_GRID, 6, 5, COLOR_3DHIGHLIGHT}}) {
+    const Box item = ItemRect(dump, p.command);
+    const POINT at = ArtPixelOnScreen(item, p.artX, p.artY);
+    EXPECT_EQ(shot.at(at.x, at.y), ArtAt(p.command, p.artX, p.artY)) << "picture of " << p.command;
+    EXPECT_EQ(shot.at(int(item.left), int(item.top) + 9), GetSysColor(p.edge)) << "cell edge of " << p.command;
   }
 }

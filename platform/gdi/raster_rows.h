@@ -182,10 +182,23 @@ struct OpXor {
 };
 
 #if defined(__SSE2__)
+// For each 4-bit group of a monochrome row (first pixel in the top bit),
+// the four 32-bit lanes that are all ones where the bit is 1.
+struct NibbleLanes {
+  alignas(16) uint32_t lanes[16][4];
+};
+constexpr NibbleLanes MakeNibbleLanes() {
+  NibbleLanes t{};
+  for (int n = 0; n < 16; ++n)
+    for (int k = 0; k < 4; ++k) t.lanes[n][k] = (n >> (3 - k)) & 1 ? 0xFFFFFFFFu : 0u;
+  return t;
+}
+inline constexpr NibbleLanes kNibbleLanes = MakeNibbleLanes();
+
 // Four pixels of a converted colour value meeting the destination.
 template <class Op>
-inline void ExpandStore(uint32_t* d, __m128i bits, __m128i mask, __m128i vf, __m128i vx) {
-  const __m128i t = _mm_cmpeq_epi32(_mm_and_si128(bits, mask), mask);
+inline void ExpandStore(uint32_t* d, unsigned nibble, __m128i vf, __m128i vx) {
+  const __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleLanes.lanes[nibble]));
   __m128i c = _mm_xor_si128(vf, _mm_and_si128(vx, t));
   __m128i* dp = reinterpret_cast<__m128i*>(d);
   if constexpr (Op::kReadsDest) c = Op::Apply(_mm_loadu_si128(dp), c);
@@ -197,26 +210,12 @@ inline void ExpandStore(uint32_t* d, __m128i bits, __m128i mask, __m128i vf, __m
 template <class Op>
 inline int ExpandWholeBytes(uint32_t* d, const uint8_t* p, int bytes, uint32_t fore, uint32_t back) {
   const __m128i vf = _mm_set1_epi32(int(fore)), vx = _mm_set1_epi32(int(fore ^ back));
-  // Bit masks of pixels 0-3, 4-7 (first byte) and 8-11, 12-15 (second
-  // byte) of a 16-bit group whose first byte is the low one.
-  const __m128i m0 = _mm_set_epi32(0x10, 0x20, 0x40, 0x80);
-  const __m128i m1 = _mm_set_epi32(0x01, 0x02, 0x04, 0x08);
-  const __m128i m2 = _mm_slli_epi32(m0, 8), m3 = _mm_slli_epi32(m1, 8);
-  int k = 0;
-  for (; k + 2 <= bytes; k += 2, d += 16) {
-    const __m128i b = _mm_set1_epi32(int(p[k] | (uint32_t(p[k + 1]) << 8)));
-    ExpandStore<Op>(d, b, m0, vf, vx);
-    ExpandStore<Op>(d + 4, b, m1, vf, vx);
-    ExpandStore<Op>(d + 8, b, m2, vf, vx);
-    ExpandStore<Op>(d + 12, b, m3, vf, vx);
+  for (int k = 0; k < bytes; ++k, d += 8) {
+    const unsigned b = p[k];
+    ExpandStore<Op>(d, b >> 4, vf, vx);
+    ExpandStore<Op>(d + 4, b & 15, vf, vx);
   }
-  if (k < bytes) {
-    const __m128i b = _mm_set1_epi32(p[k]);
-    ExpandStore<Op>(d, b, m0, vf, vx);
-    ExpandStore<Op>(d + 4, b, m1, vf, vx);
-    ++k;
-  }
-  return k * 8;
+  return bytes * 8;
 }
 #endif
 
