@@ -45,12 +45,19 @@ class SdlWindow : public ::testing::Test {
     ASSERT_FALSE(dir_.empty());
     // A display number nobody uses; Xvfb refuses one that is taken.
     for (int n = 77; n < 177 && display_.empty(); ++n) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (Exists(socket) || Exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      ASSERT_TRUE(xvfb_.Start({"Xvfb", ":" + std::to_string(n), "-screen", "0", "2304x1728x24", "-nolisten", "tcp"},
+      // Built with append: gcc 12 at -O3 warns falsely on "literal" + string.
+      const std::string number = std::to_string(n);
+      std::string socket = "/tmp/.X11-unix/X";
+      socket.append(number);
+      std::string lock = "/tmp/.X";
+      lock.append(number).append("-lock");
+      std::string name = ":";
+      name.append(number);
+      if (Exists(socket) || Exists(lock)) continue;
+      ASSERT_TRUE(xvfb_.Start({"Xvfb", name, "-screen", "0", "2304x1728x24", "-nolisten", "tcp"},
                               {}, dir_ + "/xvfb.log"));
       if (PollFor(10000, [&] { return Exists(socket) || !xvfb_.running(); }) && xvfb_.running())
-        display_ = ":" + std::to_string(n);
+        display_ = name;
       else
         xvfb_.Stop();
     }
