@@ -1,10 +1,12 @@
 // Item drawing through WM_DRAWITEM: for every selection style (and one value
 // outside them), selected or not, enabled, greyed or disabled, checked or
-// not, without a picture or with a bitmap or an icon, with and without the
-// graphical check and transparency, the pixels the paint must leave: the
-// background and the highlight's extent, the edges, the check glyph, the
-// picture (greyed, transparent) and the text colour. Then the second menu
-// column, nonsense input, and that painting leaves no object behind.
+// not, without a picture or with a bitmap (one filling the square, one
+// smaller), or an icon, with and without the graphical check and
+// transparency, the pixels the paint must leave: the background and the
+// highlight's extent, the edges, the check glyph, the picture (greyed,
+// transparent) and the text colour. The same with the pictures' handles
+// destroyed behind their backs. Then the second menu column, nonsense input,
+// and that painting leaves no object behind.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,7 +47,7 @@ std::vector<POINT> GlyphPixels() {
   return out;
 }
 
-enum class Pic { None, Bitmap, Icon };
+enum class Pic { None, Bitmap, Icon, SmallBitmap };  // SmallBitmap: 12 by 12
 enum class Disable { No, Grayed, Disabled };
 
 struct Case {
@@ -61,7 +63,7 @@ struct Case {
   bool hasPicture() const { return pic != Pic::None; }
   bool known() const { return style >= msStandard && style <= msOutlineAll; }
   std::string Name() const {
-    const char* pics[] = {"none", "bitmap", "icon"};
+    const char* pics[] = {"none", "bitmap", "icon", "small bitmap"};
     const char* dis[] = {"enabled", "grayed", "disabled"};
     return "style " + std::to_string(style) + (selected ? " selected " : " unselected ") +
            dis[int(disable)] + (checked ? " checked " : " unchecked ") + pics[int(pic)] +
@@ -105,6 +107,7 @@ struct Expectation {
   enum class Square { Empty, Glyph, Picture } square = Square::Empty;
   Colour glyphBack = 0, glyphFore = 0;  // the check cell's colours
   Colour pictureBack = 0;               // the background a transparent picture shows
+  int pictureSide = 16;                 // the part of the square the picture covers
   bool greyed = false;
   std::vector<Edge> edges;
   std::optional<Colour> text;
@@ -120,6 +123,7 @@ Expectation Expect(const Case& c, RECT item, int cellSize) {
     if (!c.hasPicture()) return;
     e.square = Expectation::Square::Picture;
     e.pictureBack = back;
+    e.pictureSide = c.pic == Pic::SmallBitmap ? 12 : 16;
     e.greyed = greyed;
   };
   auto glyph = [&](Colour back, Colour fore) {
@@ -207,11 +211,19 @@ class ItemDrawing : public ::testing::Test {
     engine().ForeColor_Selected(kForeS);
     engine().DisabledColor(kGreyText);
     engine().TransparentColor(Colour(kTrans));
-    bitmap_ = pvtest::MakeBitmap(16, 16, [](int x, int) { return x < 8 ? kTrans : kPicture; });
-    Int16 slot = 0;
+    bitmap_ = HalvesBitmap(16);
+    icon_ = pvtest::MakeIcon(16, 16, kIcon);
+    small_ = HalvesBitmap(12);
+    Int16 slot = 0;  // slots 0, 1 and 2, in the order of Pic
     ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, bitmap_), slot), vbTrue);
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, pvtest::MakeIcon(16, 16, kIcon)), slot), vbTrue);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, icon_), slot), vbTrue);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, small_), slot), vbTrue);
     bitmapBits_ = pvtest::Bits(bitmap_);
+  }
+
+  // Left half the transparent colour, right half kPicture.
+  static HBITMAP HalvesBitmap(int side) {
+    return pvtest::MakeBitmap(side, side, [side](int x, int) { return x < side / 2 ? kTrans : kPicture; });
   }
 
   static std::shared_ptr<Picture> Owned(UINT type, HANDLE h) {
@@ -238,7 +250,7 @@ class ItemDrawing : public ::testing::Test {
     engine().ShowGraphicalCheck(ToVB(c.graphical));
     engine().TransparentBitmaps(ToVB(c.transparent));
     engine().ClearPictureAssignments();
-    if (c.pic != Pic::None) engine().AddPictureAssignment(c.pic == Pic::Bitmap ? 0 : 1, "&Item");
+    if (c.pic != Pic::None) engine().AddPictureAssignment(Int16(int(c.pic) - 1), "&Item");
   }
 
   LRESULT SendDrawItem(UINT id, bool selected, HDC dc, RECT rc) {
@@ -255,70 +267,49 @@ class ItemDrawing : public ::testing::Test {
     SendDrawItem(kItemId, c.selected, surface_.dc(), rc);
   }
 
-  pvtest::MenuWindow window_;
-  pvtest::RunningEngine run_;
-  MemorySurface surface_;
-  HBITMAP bitmap_ = 0;
-  std::vector<uint8_t> bitmapBits_;
-};
-
-std::vector<Case> AllCases() {
-  std::vector<Case> out;
-  for (Int32 style : {0, 1, 2, 3, 7})
-    for (bool selected : {false, true})
-      for (Disable d : {Disable::No, Disable::Grayed, Disable::Disabled})
-        for (bool checked : {false, true})
-          for (Pic pic : {Pic::None, Pic::Bitmap, Pic::Icon})
-            for (bool graphical : {false, true})
-              for (bool transparent : {false, true})
-                out.push_back({style, selected, d, checked, pic, graphical, transparent});
-  return out;
-}
-
-TEST_F(ItemDrawing, EveryStyleAndStateLeavesItsPixels) {
-  const RECT item{0, kTop, kRight, kTop + 19};
-  const int gdi = pv::LiveGdiObjects();
-  struct Probe {
-    const char* name;
-    int x, y;
-  };
-  const Probe probes[] = {
-      {"cell inside its edge", 17, kTop + 9},  {"between cell and text", 19, kTop + 9},
-      {"text part start", 20, kTop + 9},       {"text part end", kRight - 4, kTop + 9},
-      {"item left edge", 0, kTop + 9},         {"cell right edge", 18, kTop + 9},
-      {"cell top edge", 9, kTop},              {"cell bottom edge", 9, kTop + 18},
-      {"item top edge", 120, kTop},            {"item bottom edge", 120, kTop + 18},
-      {"item right edge", kRight - 1, kTop + 9}, {"left of the item", kRight + 3, kTop + 9},
-  };
-  for (const Case& c : AllCases()) {
-    SCOPED_TRACE(c.Name());
-    Paint(c, item);
-    const Expectation e = Expect(c, item, 19);
+  // The pixels of one paint against what it must leave; the square is
+  // checked whole: the picture where it reaches, the background elsewhere.
+  void ExpectPixels(const Case& c, const Expectation& e, const RECT& item) {
+    struct Probe {
+      const char* name;
+      int x, y;
+    };
+    static const Probe probes[] = {
+        {"cell inside its edge", 17, kTop + 9},  {"between cell and text", 19, kTop + 9},
+        {"text part start", 20, kTop + 9},       {"text part end", kRight - 4, kTop + 9},
+        {"item left edge", 0, kTop + 9},         {"cell right edge", 18, kTop + 9},
+        {"cell top edge", 9, kTop},              {"cell bottom edge", 9, kTop + 18},
+        {"item top edge", 120, kTop},            {"item bottom edge", 120, kTop + 18},
+        {"item right edge", kRight - 1, kTop + 9}, {"left of the item", kRight + 3, kTop + 9},
+    };
     for (const Probe& p : probes)
       EXPECT_EQ(surface_.at(p.x, p.y), Background(e, item, p.x, p.y)) << p.name;
 
-    switch (e.square) {
-      case Expectation::Square::Empty:
-        EXPECT_EQ(surface_.at(kX + 8, kY + 8), Background(e, item, kX + 8, kY + 8)) << "empty cell";
-        break;
-      case Expectation::Square::Glyph: {
-        for (const POINT& g : GlyphPixels())
-          EXPECT_EQ(surface_.at(kX + g.x, kY + g.y), COLORREF(e.glyphFore)) << "glyph " << g.x << "," << g.y;
-        EXPECT_EQ(surface_.at(kX + 2, kY + 2), COLORREF(e.glyphBack)) << "glyph cell";
-        EXPECT_EQ(surface_.at(kX + 13, kY + 13), COLORREF(e.glyphBack)) << "glyph cell";
-        break;
-      }
-      case Expectation::Square::Picture: {
-        const COLORREF body = c.pic == Pic::Icon ? kIcon : kPicture;
-        EXPECT_EQ(surface_.at(kX + 12, kY + 8), e.greyed ? Grey(body) : body) << "picture";
-        if (c.pic == Pic::Bitmap) {
-          const COLORREF left = c.transparent ? COLORREF(e.pictureBack)
-                                : e.greyed    ? Grey(kTrans)
-                                              : kTrans;
-          EXPECT_EQ(surface_.at(kX + 3, kY + 8), left) << "transparent half";
+    if (e.square == Expectation::Square::Glyph) {
+      for (const POINT& g : GlyphPixels())
+        EXPECT_EQ(surface_.at(kX + g.x, kY + g.y), COLORREF(e.glyphFore)) << "glyph " << g.x << "," << g.y;
+      EXPECT_EQ(surface_.at(kX + 2, kY + 2), COLORREF(e.glyphBack)) << "glyph cell";
+      EXPECT_EQ(surface_.at(kX + 13, kY + 13), COLORREF(e.glyphBack)) << "glyph cell";
+    } else {
+      // A transparent bitmap fills the whole square first.
+      const bool picture = e.square == Expectation::Square::Picture;
+      const bool filled = picture && c.pic != Pic::Icon && c.transparent;
+      const int side = picture ? e.pictureSide : 0;
+      int wrong = 0;
+      for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < 16; ++dx) {
+          const int x = kX + dx, y = kY + dy;
+          COLORREF want = filled ? COLORREF(e.pictureBack) : Background(e, item, x, y);
+          if (dx < side && dy < side) {
+            const bool transPart = c.pic != Pic::Icon && dx < side / 2;
+            const COLORREF body = c.pic == Pic::Icon ? kIcon : transPart ? kTrans : kPicture;
+            if (!(transPart && c.transparent)) want = e.greyed ? Grey(body) : body;
+          }
+          if (surface_.at(x, y) != want && wrong++ < 3)
+            ADD_FAILURE() << "square at " << dx << "," << dy << ": " << std::hex << surface_.at(x, y)
+                          << " instead of " << want;
         }
-        break;
-      }
+      EXPECT_EQ(wrong, 0) << "pixels of the square";
     }
 
     // The caption's text colour, and none of the others.
@@ -331,12 +322,61 @@ TEST_F(ItemDrawing, EveryStyleAndStateLeavesItsPixels) {
       if (e.text && *e.text == texts[i]) EXPECT_GT(counts[i], 20) << "text colour " << i;
       else EXPECT_EQ(counts[i], 0) << "text colour " << i;
     }
-
     EXPECT_EQ(GetBkColor(surface_.dc()), 0x00ABCDEFu);
+  }
+
+  pvtest::MenuWindow window_;
+  pvtest::RunningEngine run_;
+  MemorySurface surface_;
+  HBITMAP bitmap_ = 0, small_ = 0;
+  HICON icon_ = 0;
+  std::vector<uint8_t> bitmapBits_;
+};
+
+std::vector<Case> AllCases() {
+  std::vector<Case> out;
+  for (Int32 style : {0, 1, 2, 3, 7})
+    for (bool selected : {false, true})
+      for (Disable d : {Disable::No, Disable::Grayed, Disable::Disabled})
+        for (bool checked : {false, true})
+          for (Pic pic : {Pic::None, Pic::Bitmap, Pic::Icon, Pic::SmallBitmap})
+            for (bool graphical : {false, true})
+              for (bool transparent : {false, true})
+                out.push_back({style, selected, d, checked, pic, graphical, transparent});
+  return out;
+}
+
+TEST_F(ItemDrawing, EveryStyleAndStateLeavesItsPixels) {
+  const RECT item{0, kTop, kRight, kTop + 19};
+  const int gdi = pv::LiveGdiObjects();
+  for (const Case& c : AllCases()) {
+    SCOPED_TRACE(c.Name());
+    Paint(c, item);
+    ExpectPixels(c, Expect(c, item, 19), item);
     ASSERT_EQ(pv::LiveGdiObjects(), gdi);
   }
   // Greying and transparency worked on copies or put the pixels back.
   EXPECT_EQ(pvtest::Bits(bitmap_), bitmapBits_);
+}
+
+// The handles die while the pictures stay in the list: their cells show
+// only the background (the fill of transparent drawing included), and the
+// rest of the item is painted as ever.
+TEST_F(ItemDrawing, APictureWhoseHandleDiedLeavesTheBackgroundInItsCell) {
+  ASSERT_TRUE(DeleteObject(bitmap_));
+  ASSERT_TRUE(DeleteObject(small_));
+  ASSERT_TRUE(DestroyIcon(icon_));
+  const RECT item{0, kTop, kRight, kTop + 19};
+  const int gdi = pv::LiveGdiObjects();
+  for (const Case& c : AllCases()) {
+    if (!c.hasPicture()) continue;
+    SCOPED_TRACE(c.Name());
+    Paint(c, item);
+    Expectation e = Expect(c, item, 19);
+    e.pictureSide = 0;
+    ExpectPixels(c, e, item);
+    ASSERT_EQ(pv::LiveGdiObjects(), gdi);
+  }
 }
 
 TEST_F(ItemDrawing, ASecondColumnFillsAtItsLeftButKeepsTheGlyphAtTheFirst) {
