@@ -156,6 +156,56 @@ void BM_BitBlt_MaskPair_16x16(benchmark::State& state) {
 }
 BENCHMARK(BM_BitBlt_MaskPair_16x16)->UseRealTime();
 
+// The single steps of transparent drawing on a 16x16 picture, each with its
+// own specialised routine: colour to monochrome mask, mask inversion, and
+// a monochrome mask ANDed into colour (through black text / white
+// background).
+void BM_BitBlt_ColourToMono_16x16(benchmark::State& state) {
+  Canvas picture(16, 16), mask(16, 16, true);
+  SetBkColor(picture.dc, 0x336699);
+  for (auto _ : state) {
+    BitBlt(mask.dc, 0, 0, 16, 16, picture.dc, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BitBlt_ColourToMono_16x16)->UseRealTime();
+
+void BM_BitBlt_NOTSRCCOPY_mono_16x16(benchmark::State& state) {
+  Canvas mask(16, 16, true), inverse(16, 16, true);
+  for (auto _ : state) {
+    BitBlt(inverse.dc, 0, 0, 16, 16, mask.dc, 0, 0, NOTSRCCOPY);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BitBlt_NOTSRCCOPY_mono_16x16)->UseRealTime();
+
+void BM_BitBlt_MonoToColour_SRCAND_16x16(benchmark::State& state) {
+  Canvas mask(16, 16, true), picture(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) SetPixel(mask.dc, x, y, (x ^ y) & 4 ? 0xFFFFFF : 0);
+  for (auto _ : state) {
+    BitBlt(picture.dc, 0, 0, 16, 16, mask.dc, 0, 0, SRCAND);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BitBlt_MonoToColour_SRCAND_16x16)->UseRealTime();
+
+// Making and freeing the scratch objects of one transparent drawing: a
+// memory DC with a 16x16 colour bitmap, selected in and out.
+void BM_ScratchDCAndBitmap_16x16(benchmark::State& state) {
+  HDC screen = GetDC(0);
+  for (auto _ : state) {
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, 16, 16);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+  }
+  ReleaseDC(0, screen);
+}
+BENCHMARK(BM_ScratchDCAndBitmap_16x16)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

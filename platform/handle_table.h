@@ -57,8 +57,9 @@ class HandleTable {
         s.obj->~T();
         Release(s.obj);
       }
-      if (s.spare) Release(s.spare);
     }
+    for (void* p : spares_)
+      if (p) Release(p);
   }
 
   // Stores the object and returns its handle, or 0 when the table is full
@@ -68,9 +69,9 @@ class HandleTable {
     const uint32_t index = TakeSlot();
     if (index == kNoSlot) return 0;
     Slot& s = slots_[index];
-    if (s.spare) {
-      Release(s.spare);
-      s.spare = nullptr;
+    if (spares_[index]) {
+      Release(spares_[index]);
+      spares_[index] = nullptr;
     }
     s.obj = obj.release();
     ++live_;
@@ -90,7 +91,7 @@ class HandleTable {
     // throws leaves the table as it was.
     const bool reuse = !free_.empty();
     if (!reuse && slots_.size() > kIndexMask) return 0;
-    void* spare = reuse ? slots_[free_.back()].spare : nullptr;
+    void* spare = reuse ? spares_[free_.back()] : nullptr;
     void* mem = spare ? spare : Allocate();
     T* obj;
     try {
@@ -104,7 +105,7 @@ class HandleTable {
     }
     const uint32_t index = TakeSlot();
     Slot& s = slots_[index];
-    s.spare = nullptr;
+    spares_[index] = nullptr;
     s.obj = obj;
     ++live_;
     if (out) *out = obj;
@@ -136,11 +137,11 @@ class HandleTable {
     }
     --live_;
     obj->~T();
-    Slot& s = slots_[index];  // the destructor may have grown the table
-    if (s.spare)
+    void*& spare = spares_[index];  // after the destructor, which may have grown the table
+    if (spare)
       Release(obj);
     else
-      s.spare = obj;
+      spare = obj;
     free_.push_back(index);
     return true;
   }
@@ -154,10 +155,11 @@ class HandleTable {
   }
 
  private:
+  // 16 bytes, so that finding a slot is a shift; the storage a freed
+  // object left is kept beside the slots, in spares_.
   struct Slot {
     uint16_t gen = 1;
-    T* obj = nullptr;    // the live object, nullptr while the slot is free
-    void* spare = nullptr;  // storage of a destroyed object, for reuse
+    T* obj = nullptr;  // the live object, nullptr while the slot is free
   };
   static constexpr uint32_t kNoSlot = ~0u;
   static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
@@ -185,6 +187,7 @@ class HandleTable {
     }
     if (slots_.size() > kIndexMask) return kNoSlot;
     slots_.push_back(Slot{});
+    spares_.push_back(nullptr);
     return uint32_t(slots_.size() - 1);
   }
 
@@ -195,6 +198,7 @@ class HandleTable {
 
   HandleKind kind_;
   std::vector<Slot> slots_;
+  std::vector<void*> spares_;  // per slot: storage of a destroyed object, or nullptr
   std::vector<uint32_t> free_;
   int live_ = 0;
 };

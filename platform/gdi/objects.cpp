@@ -3,6 +3,7 @@
 #include "platform/gdi/objects.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/diagnostics.h"
@@ -183,10 +184,7 @@ BrushObj* LookupBrush(HBRUSH h) {
   return Brushes().Get(h);
 }
 
-COLORREF PaintColor(COLORREF c) {
-  if ((c & 0xFF000000u) == 0x80000000u) return GetSysColor(int(c & 0xFF)) & 0xFFFFFF;
-  return c & 0xFFFFFF;
-}
+COLORREF SystemPaintColor(COLORREF c) { return GetSysColor(int(c & 0xFF)) & 0xFFFFFF; }
 
 COLORREF BrushColor(const BrushObj& brush) {
   if (brush.sysColor >= 0) return GetSysColor(brush.sysColor) & 0xFFFFFF;
@@ -398,6 +396,25 @@ DWORD GetObjectType(HGDIOBJ obj) {
 }
 
 int GetObjectA(HGDIOBJ obj, int cb, void* out) {
+  if (KindOf(obj) == HandleKind::Bitmap) {  // the common case, with one look-up
+    const BitmapObj* b = LookupBitmap(obj);
+    if (!b) return 0;
+    if (!out) return int(sizeof(BITMAP));
+    if (cb < int(sizeof(BITMAP))) return 0;
+    // Stored word by word: a record built on the stack and copied out
+    // whole makes the processor wait for its small stores to land.
+    const Surface& s = b->surf;
+    uint8_t* o = static_cast<uint8_t*>(out);
+    auto put = [o](size_t offset, uint32_t v) { std::memcpy(o + offset, &v, 4); };
+    static_assert(offsetof(BITMAP, bmPlanes) == 16 && offsetof(BITMAP, bmBitsPixel) == 18);
+    put(offsetof(BITMAP, bmType), 0);
+    put(offsetof(BITMAP, bmWidth), uint32_t(s.width()));
+    put(offsetof(BITMAP, bmHeight), uint32_t(s.height()));
+    put(offsetof(BITMAP, bmWidthBytes), uint32_t(s.PlatformWidthBytes()));
+    put(offsetof(BITMAP, bmPlanes), 1u | (uint32_t(s.bpp()) << 16));  // planes, then bits per pixel
+    put(offsetof(BITMAP, bmBits), 0);
+    return int(sizeof(BITMAP));
+  }
   const int need = SizeForObject(obj);
   if (need == 0) return 0;
   if (GetObjectType(obj) == 0) return 0;

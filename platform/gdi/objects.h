@@ -155,7 +155,11 @@ inline uint32_t MonoOf(COLORREF c) {
 }
 // A COLORREF that may carry a system colour (0x800000nn) or palette tag as
 // drawing calls take it: the RGB value that is painted.
-COLORREF PaintColor(COLORREF c);
+COLORREF SystemPaintColor(COLORREF c);  // the system colour case
+inline COLORREF PaintColor(COLORREF c) {
+  if ((c & 0xFF000000u) == 0x80000000u) return SystemPaintColor(c);
+  return c & 0xFFFFFF;
+}
 
 // Intersects r with clip; false when nothing is left.
 inline bool ClipRect(RECT* r, const RECT& clip) {

@@ -51,6 +51,10 @@ void* AcquirePixelBlock(size_t bytes) {
   if (bytes > kLargestKeptBlock) return std::aligned_alloc(64, (bytes + 63) & ~size_t(63));
   const int c = ClassOf(bytes);
   Pool& p = tPool;
+  // Armed here already, so that the cleaner exists before the thread's
+  // end begins (blocks are given back to the thread that takes them, in
+  // the program's ordinary use).
+  if (!p.armed && !p.gone) ArmCleaner();
   if (p.count[c] > 0) return p.blocks[c][--p.count[c]];
   return std::aligned_alloc(64, ClassBytes(c));
 }

@@ -3,6 +3,8 @@
 // decline a blit (a patterned brush, a row that overlaps its own source, a
 // very wide monochrome row) and leave it to the general routine; every
 // routine paints exactly what the general routine paints.
+#include <bit>
+
 #include "platform/gdi/raster_general.h"
 
 namespace pv {
@@ -111,10 +113,11 @@ bool MonoSourceColour(const BlitSpec& sp) {
   if ((sx0 & 7) == 0) {
     const int bytes = n >> 3, tail = n & 7;
     const uint32_t x = fore ^ back;
+    const ExpandColours colours(fore, back);
     for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
       uint32_t* d = Px(c.d, x0);
       const uint8_t* p = c.s + (sx0 >> 3);
-      ExpandWholeBytes<Op>(d, p, bytes, fore, back);
+      ExpandWholeBytes<Op>(colours, d, p, bytes);
       if (tail) {
         const uint32_t b = p[bytes];
         uint32_t* t = d + bytes * 8;
@@ -150,16 +153,51 @@ bool CopyMono(const BlitSpec& sp) {
   return true;
 }
 
+// Rows of N bytes (at most 8) with the source in line: each row is one
+// word read, combined and written back through the edge masks.
+static_assert(std::endian::native == std::endian::little, "rows are read as little-endian words");
+template <unsigned R, size_t N>
+void SourceOpMonoRows(RowCursor c, int x0, int x1, int64_t sx0) {
+  uint64_t keep = 0;  // destination bits outside [x0, x1), byte 0 lowest
+  keep |= uint64_t(uint8_t(~LeadMask(x0)));
+  keep |= uint64_t(uint8_t(~TailMask(x1))) << (8 * (N - 1));
+  if constexpr (N == 1) keep = uint8_t(~(LeadMask(x0) & TailMask(x1)));
+  const size_t db = size_t(x0 >> 3), sb = size_t(sx0 >> 3);
+  for (; c.rows > 0; --c.rows, c.Next()) {
+    uint64_t d = 0, s = 0;
+    std::memcpy(&d, c.d + db, N);
+    std::memcpy(&s, c.s + sb, N);
+    const uint64_t v = RopEval<R>(uint64_t(0), s, d);
+    d = (v & ~keep) | (d & keep);
+    std::memcpy(c.d + db, &d, N);
+  }
+}
+
 // The operations of a monochrome source on a monochrome destination other
 // than the copy: whole bytes when the source bits line up with the
-// destination's, else the bits shifted into line first.
+// destination's (short rows as single words), else the bits shifted into
+// line first.
 template <unsigned R>
 bool SourceOpMono(const BlitSpec& sp) {
   const int x0 = sp.rect.left, x1 = sp.rect.right;
   if (sp.src == sp.dst && sp.dy == 0) return false;
   const int64_t sx0 = int64_t(x0) + sp.dx;
   const bool aligned = (sx0 & 7) == (x0 & 7);
-  if (!aligned && x1 - x0 > kChunk) return false;
+  if (aligned) {
+    switch (((x1 - 1) >> 3) - (x0 >> 3) + 1) {
+      case 1: SourceOpMonoRows<R, 1>(Cursor(sp), x0, x1, sx0); return true;
+      case 2: SourceOpMonoRows<R, 2>(Cursor(sp), x0, x1, sx0); return true;
+      case 3: SourceOpMonoRows<R, 3>(Cursor(sp), x0, x1, sx0); return true;
+      case 4: SourceOpMonoRows<R, 4>(Cursor(sp), x0, x1, sx0); return true;
+      case 5: SourceOpMonoRows<R, 5>(Cursor(sp), x0, x1, sx0); return true;
+      case 6: SourceOpMonoRows<R, 6>(Cursor(sp), x0, x1, sx0); return true;
+      case 7: SourceOpMonoRows<R, 7>(Cursor(sp), x0, x1, sx0); return true;
+      case 8: SourceOpMonoRows<R, 8>(Cursor(sp), x0, x1, sx0); return true;
+      default: break;
+    }
+  } else if (x1 - x0 > kChunk) {
+    return false;
+  }
   Scratch* sc = aligned ? nullptr : &ThreadScratch();
   for (RowCursor c = Cursor(sp); c.rows > 0; --c.rows, c.Next()) {
     const uint8_t* s = c.s + (sx0 >> 3);

@@ -205,6 +205,48 @@ inline void ExpandStore(uint32_t* d, unsigned nibble, __m128i vf, __m128i vx) {
   _mm_storeu_si128(dp, c);
 }
 
+// The converted colours of each 4-bit group, for blits that convert many
+// rows with one pair of colours.
+struct ExpandColours {
+  alignas(16) uint32_t lanes[16][4];
+  ExpandColours(uint32_t fore, uint32_t back) {
+    const __m128i vf = _mm_set1_epi32(int(fore)), vx = _mm_set1_epi32(int(fore ^ back));
+    for (int n = 0; n < 16; ++n) {
+      const __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(kNibbleLanes.lanes[n]));
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes[n]), _mm_xor_si128(vf, _mm_and_si128(vx, t)));
+    }
+  }
+  // The lanes of the group at byte offset `offset` (group * 16).
+  __m128i At(unsigned offset) const {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const uint8_t*>(lanes) + offset));
+  }
+};
+
+template <class Op>
+inline void ExpandStoreColours(uint32_t* d, __m128i c) {
+  __m128i* dp = reinterpret_cast<__m128i*>(d);
+  if constexpr (Op::kReadsDest) c = Op::Apply(_mm_loadu_si128(dp), c);
+  _mm_storeu_si128(dp, c);
+}
+
+// Monochrome to colour for whole bytes through the colours of a blit.
+template <class Op>
+inline void ExpandWholeBytes(const ExpandColours& colours, uint32_t* d, const uint8_t* p, int bytes) {
+  int k = 0;
+  for (; k + 2 <= bytes; k += 2, d += 16) {
+    const unsigned w = p[k] | (unsigned(p[k + 1]) << 8);
+    ExpandStoreColours<Op>(d, colours.At(w & 0xF0));
+    ExpandStoreColours<Op>(d + 4, colours.At((w << 4) & 0xF0));
+    ExpandStoreColours<Op>(d + 8, colours.At((w >> 8) & 0xF0));
+    ExpandStoreColours<Op>(d + 12, colours.At((w >> 4) & 0xF0));
+  }
+  if (k < bytes) {
+    const unsigned b = p[k];
+    ExpandStoreColours<Op>(d, colours.At(b & 0xF0));
+    ExpandStoreColours<Op>(d + 4, colours.At((b << 4) & 0xF0));
+  }
+}
+
 // Monochrome to colour for whole bytes: d[i] = Op(d[i], bit ? back : fore)
 // for the 8 * bytes bits of p; returns the pixels done.
 template <class Op>
