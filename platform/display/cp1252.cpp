@@ -2,20 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/gdi/font_codepage.h"
+
 namespace pv {
 namespace {
-
-// Code points of bytes 0x80..0x9F; the rest of the page is Latin-1.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t CodePointOf(unsigned char b) {
-  return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b);
-}
 
 void AppendUtf8(std::string* out, char32_t cp) {
   if (cp < 0x80) {
@@ -65,7 +55,7 @@ bool DecodeUtf8(std::string_view text, size_t* i, char32_t* cp) {
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) AppendUtf8(&out, CodePointOf(static_cast<unsigned char>(c)));
+  for (char c : text) AppendUtf8(&out, AnsiCharToUnicode(static_cast<uint8_t>(c)));
   return out;
 }
 
@@ -80,10 +70,10 @@ bool Utf8ToCp1252(std::string_view text, std::string* out) {
       continue;
     }
     int found = -1;
-    for (int k = 0; k < 32; ++k)
-      if (kHigh[k] == cp) found = k;
+    for (int b = 0x80; b < 0xA0; ++b)
+      if (AnsiCharToUnicode(uint8_t(b)) == cp) found = b;
     if (found < 0) return false;
-    out->push_back(char(0x80 + found));
+    out->push_back(char(found));
   }
   return true;
 }
