@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/user/introspect.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
 

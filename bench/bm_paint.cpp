@@ -11,10 +11,10 @@
 
 #include "engine/cPictavo.h"
 #include "platform/diagnostics.h"
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/ole/picture.h"
 #include "platform/user/introspect.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
 
@@ -104,7 +104,7 @@ void BM_PaintPopup_20items_msOutlinePicture(benchmark::State& state) {
   {
     auto engine = std::make_shared<cPictavo>();
     modPictavo::gEngineMain = engine;
-    engine->TransparentBitmaps(vbTrue);
+    engine->TransparentBitmaps(True16);
     engine->TransparentColor(Colour(kMagenta));
     for (int i = 0; i < kItems; ++i) {
       Int16 slot = 0;

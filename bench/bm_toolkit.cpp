@@ -64,7 +64,7 @@ void BM_DrawBitmapGrey_16x16(benchmark::State& state) {
   HBITMAP picture = MakePicture();
   Destination dest;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(modBitmap::DrawBitmapGrey(dest.dc, picture, 8, 8, 0, 0, vbFalse));
+    benchmark::DoNotOptimize(modBitmap::DrawBitmapGrey(dest.dc, picture, 8, 8, 0, 0, False16));
   }
   DeleteObject(picture);
 }

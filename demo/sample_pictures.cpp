@@ -112,7 +112,7 @@ int LoadSamplePictures(cPictavo& engine) {
     const std::shared_ptr<Picture> picture = PictureFromArt(art);
     if (!picture) continue;
     Int16 index = -1;
-    if (engine.AddPicture(picture, index) == vbTrue && engine.AddPictureAssignment(index, caption) == vbTrue)
+    if (engine.AddPicture(picture, index) == True16 && engine.AddPictureAssignment(index, caption) == True16)
       ++assigned;
   }
   return assigned;

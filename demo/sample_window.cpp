@@ -58,7 +58,7 @@ void OnCommand(HWND hwnd, UINT id) {
       ShowEngineSettings(bar);
       break;
     case IDM_GRAPHICAL_CHECKS:
-      if (engine) engine->ShowGraphicalCheck(engine->ShowGraphicalCheck() ? vbFalse : vbTrue);
+      if (engine) engine->ShowGraphicalCheck(engine->ShowGraphicalCheck() ? False16 : True16);
       ShowEngineSettings(bar);
       break;
     case IDM_EXIT:
@@ -152,7 +152,7 @@ HWND CreateSampleWindow(Int32 selectStyle) {
   modPictavo::gEngineMain = engine;
   engine->MenuSelectType(selectStyle);
   engine->TransparentColor(Colour(kArtTransparent));
-  engine->TransparentBitmaps(vbTrue);
+  engine->TransparentBitmaps(True16);
   LoadSamplePictures(*engine);
   if (!engine->Form_Attach(std::make_shared<HwndWindow>(hwnd)) || !engine->START_MENUS()) {
     engine->Form_Detach();

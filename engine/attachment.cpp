@@ -18,52 +18,52 @@ bool IsOwnerDrawn(HMENU menu, Int32 position) {
 
 }  // namespace
 
-VBBool cPictavo::Form_Attach(std::shared_ptr<WindowObject> rForm) {
-  if (!rForm) return vbFalse;
+Bool16 cPictavo::Form_Attach(std::shared_ptr<WindowObject> rForm) {
+  if (!rForm) return False16;
   Form_Detach();
   try {
     AttachedForm_ = std::move(rForm);
     FormHandle_ = AttachedForm_->hWnd();
     hMainMenu_ = GetMenu(FormHandle_);
     if (hMainMenu_ == 0) {
-      WindowHasMenu_ = vbFalse;
-      return vbTrue;
+      WindowHasMenu_ = False16;
+      return True16;
     }
-    WindowHasMenu_ = vbTrue;
+    WindowHasMenu_ = True16;
     const int count = GetMenuItemCount(hMainMenu_);
-    if (count <= 0) return vbFalse;
+    if (count <= 0) return False16;
     for (int pos = 0; pos < count; ++pos) {
       // A tree larger than the table keeps its first records and reports it.
-      if (!AppendMenuRecord(hMainMenu_, pos, vbTrue)) return vbFalse;
+      if (!AppendMenuRecord(hMainMenu_, pos, True16)) return False16;
       const MenuItemRecord& r = MenuItems_.back();
       if (r.mSubMenuCount > 0 && r.mHandle != hMainMenu_ &&
           !WalkSubMenu(r.mHandle, r.mSubMenuCount))
-        return vbFalse;
+        return False16;
     }
-    return vbTrue;
+    return True16;
   } catch (...) {
     // Out of memory while filling the table: keep nothing half-built.
     ClearItemTable();
-    return vbFalse;
+    return False16;
   }
 }
 
-VBBool cPictavo::START_MENUS() {
-  if (!AttachedForm_ || !WindowHasMenu_) return vbFalse;
-  if (MenuItemCount_ <= 0) return vbFalse;
+Bool16 cPictavo::START_MENUS() {
+  if (!AttachedForm_ || !WindowHasMenu_) return False16;
+  if (MenuItemCount_ <= 0) return False16;
   // Already running: converting again and replacing the procedure again
   // would record WindowProc as its own previous procedure.
-  if (hPreviousProc_ != 0) return vbTrue;
+  if (hPreviousProc_ != 0) return True16;
 
   const WNDPROC windowProc = modPictavo::WindowProcAddress();
   const WNDPROC current = WNDPROC(GetWindowLongA(FormHandle_, GWL_WNDPROC));
-  if (current == 0 || windowProc == 0) return vbFalse;
+  if (current == 0 || windowProc == 0) return False16;
   // A second engine on the same window shares the procedure that the first
   // one replaced; without one to share with, the real one is unknown.
   const cPictavo* sharing = nullptr;
   if (current == windowProc) {
     sharing = OtherRunningEngine();
-    if (!sharing) return vbFalse;
+    if (!sharing) return False16;
   }
 
   // A retry after a failed call goes on after the items converted already.
@@ -75,18 +75,18 @@ VBBool cPictavo::START_MENUS() {
     const bool plain = !IsOwnerDrawn(r.mParentMenu, r.mPosition);
     if (!ModifyMenuA(r.mParentMenu, UINT(r.mPosition), UINT(r.mState) | MF_BYPOSITION | MF_OWNERDRAW,
                      uint32_t(r.mID_Num), nullptr))
-      return vbFalse;
+      return False16;
     if (plain) ConvertedItems_.push_back(i);
   }
 
   if (sharing) {
     hPreviousProc_ = sharing->hPreviousProc_;
-    return vbTrue;
+    return True16;
   }
   const LONG previous = SetWindowLongA(FormHandle_, GWL_WNDPROC, LONG(windowProc));
-  if (previous == 0) return vbFalse;
+  if (previous == 0) return False16;
   hPreviousProc_ = WNDPROC(previous);
-  return vbTrue;
+  return True16;
 }
 
 void cPictavo::Form_Detach() {
@@ -100,7 +100,7 @@ void cPictavo::Form_Detach() {
   ClearItemTable();
   FormHandle_ = 0;
   hMainMenu_ = 0;
-  WindowHasMenu_ = vbFalse;
+  WindowHasMenu_ = False16;
 }
 
 void cPictavo::RestoreConvertedItems() {

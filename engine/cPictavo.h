@@ -16,7 +16,7 @@
 #include "engine/menu_item_record.h"
 #include "engine/menu_select_type.h"
 #include "engine/modPictavo.h"
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "engine/window_object.h"
 #include "platform/ole/picture.h"
 #include "platform/win32.h"
@@ -53,10 +53,10 @@ class cPictavo {
   // Stored unchanged, no range check.
   Int32 MenuSelectType() const { return MenuSelectType_; }
   void MenuSelectType(Int32 NewValue) { MenuSelectType_ = NewValue; }
-  VBBool ShowGraphicalCheck() const { return ShowGraphicalCheck_; }
-  void ShowGraphicalCheck(VBBool NewValue) { ShowGraphicalCheck_ = NewValue; }
-  VBBool TransparentBitmaps() const { return TransparentBitmaps_; }
-  void TransparentBitmaps(VBBool NewValue) { TransparentBitmaps_ = NewValue; }
+  Bool16 ShowGraphicalCheck() const { return ShowGraphicalCheck_; }
+  void ShowGraphicalCheck(Bool16 NewValue) { ShowGraphicalCheck_ = NewValue; }
+  Bool16 TransparentBitmaps() const { return TransparentBitmaps_; }
+  void TransparentBitmaps(Bool16 NewValue) { TransparentBitmaps_ = NewValue; }
 
   // The desktop's colour of an index. Writing changes it for the whole
   // desktop and, for the menu, menu text, highlight, highlight text and grey
@@ -72,39 +72,39 @@ class cPictavo {
   // Fields 1 to 11 of a record, chosen by index (MenuArrayIndex >= 0) or by
   // the first record with a command identifier (MenuArrayIndex < 0). False,
   // with the outputs untouched, when there is no such record.
-  VBBool GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID, HMENU& Return_mParentMenu,
+  Bool16 GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID, HMENU& Return_mParentMenu,
                          std::string& Return_mCaption, HMENU& Return_mHandle, Int32& Return_mState,
                          Int32& Return_mID_Num, Int32& Return_mPosition,
-                         Int32& Return_mSubMenuCount, VBBool& Return_mSeperator,
-                         VBBool& Return_mMainMenuItem, VBBool& Return_mChecked,
-                         VBBool& Return_mDisabled) const;
+                         Int32& Return_mSubMenuCount, Bool16& Return_mSeperator,
+                         Bool16& Return_mMainMenuItem, Bool16& Return_mChecked,
+                         Bool16& Return_mDisabled) const;
 
   // ---- attachment -------------------------------------------------------------
   // Records the window and reads its menu tree into the table (detaching
   // first). False for an empty window object (an earlier attachment stays),
   // for a menu bar without items, and when the tree has more items than the
   // table holds (the first 32767 are kept).
-  VBBool Form_Attach(std::shared_ptr<WindowObject> rForm);
+  Bool16 Form_Attach(std::shared_ptr<WindowObject> rForm);
   // Makes the popup command items owner-drawn and installs WindowProc. True
   // when that is done, or already was; false when there is nothing to take
   // over or a menu or window call fails.
-  VBBool START_MENUS();
+  Bool16 START_MENUS();
   // Gives the window its procedure and the converted items their text and
   // flags back, and empties the table.
   void Form_Detach();
 
   HWND FormHandle() const { return FormHandle_; }
   WNDPROC hPreviousProc() const { return hPreviousProc_; }
-  VBBool WindowHasMenu() const { return WindowHasMenu_; }
+  Bool16 WindowHasMenu() const { return WindowHasMenu_; }
 
   // ---- pictures and caption assignments ---------------------------------------
   // Pictures live in numbered slots; a slot keeps its number for the life of
   // the list. Only bitmaps and icons of at most 16 by 16 pixels enter; any
   // other picture is refused with a message box (silently for no picture at
   // all, and when the list already holds 32767 slots).
-  VBBool AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex);
+  Bool16 AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex);
   // Empties one slot; the other slots and the assignments stay.
-  VBBool RemovePicture(Int16 Index);
+  Bool16 RemovePicture(Int16 Index);
   // Empties the list; the assignments stay.
   void ClearPictures();
   // The picture of a slot (an index outside the list is brought to its
@@ -116,10 +116,10 @@ class cPictavo {
   // Assigns a slot to a caption, replacing an earlier assignment of a caption
   // that matches (trimmed, case-insensitive). False without slots, for a slot
   // outside the list, a blank caption, or a full list.
-  VBBool AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption);
+  Bool16 AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption);
   // True whether or not an assignment matched; false for an empty list or a
   // blank caption. The last entry takes the place of the removed one.
-  VBBool RemovePictureAssignment(const std::string& MenuCaption);
+  Bool16 RemovePictureAssignment(const std::string& MenuCaption);
   void ClearPictureAssignments();
   // The caption of an entry as it was passed (an index outside the list is
   // brought to its nearest end); empty text without entries.
@@ -141,15 +141,15 @@ class cPictavo {
 
   // ---- the item table (item_table.cpp) -------------------------------------------
   // Appends the record of one item; false when the table is full.
-  bool AppendMenuRecord(HMENU hMenu, Int32 Position, VBBool OnMenuBar);
+  bool AppendMenuRecord(HMENU hMenu, Int32 Position, Bool16 OnMenuBar);
   // Appends the records of one popup and everything below it, depth first,
   // giving each popup its widths once its own records are in; false when
   // the table filled up on the way.
   bool WalkSubMenu(HMENU hMenu, Int32 ItemCount);
   // Widest caption text of a popup in the menu font, in pixels; sets the
   // flags when a caption has a tab or an item is a separator.
-  Int32 MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparator);
-  VBBool SetPopupWidths(HMENU hMenu, Int32 ShortcutX, Int32 ItemWidth);
+  Int32 MeasurePopupText(HMENU hMenu, Bool16& HasTab, Bool16& HasSeparator);
+  Bool16 SetPopupWidths(HMENU hMenu, Int32 ShortcutX, Int32 ItemWidth);
   void ApplyPopupWidths(HMENU hMenu);
   void ClearItemTable();
   // Records of one popup in table order, or nullptr when it has none.
@@ -194,12 +194,12 @@ class cPictavo {
   // Paints the picture of a slot into the square at (X, Y), greyed when
   // Disabled is non-zero. True when a bitmap slot was handled or an icon
   // drawn; false when there was nothing to draw or the icon draw failed.
-  VBBool DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                         Int32 Height, Int32 Width, VBBool Disabled);
+  Bool16 DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
+                         Int32 Height, Int32 Width, Bool16 Disabled);
   // Paints an item's caption at TextOffset with its accelerator underlined
   // and its shortcut text at the popup's shortcut column. The device context
   // gets its font and TA_LEFT back; its text colour stays TextColor.
-  VBBool DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem);
+  Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem);
 
   // ---- fields ------------------------------------------------------------------
   Int32 TextOffset_ = 0;  // x at which caption text starts in an item
@@ -225,7 +225,7 @@ class cPictavo {
   HMENU hTrackedMenu_ = 0;   // menu of the last WM_MENUSELECT that did not close
   Int32 TrackedItem_ = 0;    // its item, read as a position in hTrackedMenu_
   Int16 TrackedFlags_ = 0;   // its menu flags
-  VBBool InMenuLoop_ = vbFalse;
+  Bool16 InMenuLoop_ = False16;
   Int32 CellSize_ = 0;  // side of the picture cell and height of every item
   Int32 MenuSelectType_ = msOutlinePicture;
   std::vector<MenuItemRecord> MenuItems_;
@@ -241,10 +241,10 @@ class cPictavo {
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;
   WNDPROC hPreviousProc_ = 0;
-  VBBool WindowHasMenu_ = vbFalse;
+  Bool16 WindowHasMenu_ = False16;
   Colour TransparentColor_ = -1;
-  VBBool TransparentBitmaps_ = vbFalse;
-  VBBool ShowGraphicalCheck_ = vbFalse;
+  Bool16 TransparentBitmaps_ = False16;
+  Bool16 ShowGraphicalCheck_ = False16;
 
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.

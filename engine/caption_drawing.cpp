@@ -42,11 +42,11 @@ class CaptionPen {
 
 }  // namespace
 
-VBBool cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem) {
-  if (Index < 0 || Index >= MenuItemCount_) return vbTrue;
+Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem) {
+  if (Index < 0 || Index >= MenuItemCount_) return True16;
   const MenuItemRecord& record = MenuItems_[size_t(Index)];
   const std::string text = caption_text::TrimBlanks(record.mCaption);
-  if (text.empty()) return vbTrue;
+  if (text.empty()) return True16;
 
   const std::string_view all(text);
   const size_t tab = all.find('\t');
@@ -84,5 +84,5 @@ VBBool cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const R
     MoveToEx(hDC, record.mShortcutX, previous.y, nullptr);
     pen.Draw(all.substr(tab + 1));
   }
-  return vbTrue;
+  return True16;
 }

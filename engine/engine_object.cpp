@@ -24,12 +24,12 @@ cPictavo::cPictavo() {
   DisabledColor_ = Colour(GetSysColor(COLOR_GRAYTEXT));
 
   MenuSelectType_ = msOutlinePicture;
-  ShowGraphicalCheck_ = vbFalse;
-  TransparentBitmaps_ = vbFalse;
+  ShowGraphicalCheck_ = False16;
+  TransparentBitmaps_ = False16;
   TransparentColor_ = -1;
 
-  hMenuFont_ = modPictavo::CreateMenuFont(vbFalse);
-  hMenuFontUnderline_ = modPictavo::CreateMenuFont(vbTrue);
+  hMenuFont_ = modPictavo::CreateMenuFont(False16);
+  hMenuFontUnderline_ = modPictavo::CreateMenuFont(True16);
 
   BuildCheckCell(CheckCell::Selected);
   BuildCheckCell(CheckCell::Unselected);

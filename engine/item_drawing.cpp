@@ -81,11 +81,11 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const UINT flags = state == UINT(-1) ? 0 : state;
   MenuItemRecord& record = MenuItems_[size_t(Index)];
   record.mState = Int32(flags);
-  record.mChecked = ToVB(flags & MF_CHECKED);
-  record.mDisabled = ToVB(flags & (MF_DISABLED | MF_GRAYED));
-  const bool checked = record.mChecked != vbFalse;
-  const bool disabled = record.mDisabled != vbFalse;
-  const VBBool disabledVB = disabled ? vbTrue : vbFalse;
+  record.mChecked = ToBool16(flags & MF_CHECKED);
+  record.mDisabled = ToBool16(flags & (MF_DISABLED | MF_GRAYED));
+  const bool checked = record.mChecked != False16;
+  const bool disabled = record.mDisabled != False16;
+  const Bool16 disabled16 = disabled ? True16 : False16;
 
   const RECT cellRect{rcItem.left, rcItem.top, AddCoord(rcItem.left, CellSize_),
                       AddCoord(rcItem.top, CellSize_)};
@@ -99,13 +99,13 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   }
   const bool hasPicture = pictureIndex != -1;
   const Int32 style = MenuSelectType_;
-  const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != vbFalse &&
+  const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != False16 &&
                               style != msStandard && style != msPictureOnly;
   const bool hasCaption = !caption_text::TrimBlanks(record.mCaption).empty();
   const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + 1);
 
   Fill fill(hDC);
-  auto picture = [&](Colour back, VBBool greyed) {
+  auto picture = [&](Colour back, Bool16 greyed) {
     try {
       DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
     } catch (...) {
@@ -149,16 +149,16 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
 
       if (checked) {
         if (graphicalCheck)
-          picture(BackColor_Unselected_, disabledVB);
+          picture(BackColor_Unselected_, disabled16);
         else
           glyph(cell);
       } else if (style == msPictureOnly) {
         if (disabled)
-          picture(BackColor_Unselected_, vbTrue);
+          picture(BackColor_Unselected_, True16);
         else
-          picture(BackColor_Selected_, vbFalse);
+          picture(BackColor_Selected_, False16);
       } else if (style != msStandard) {
-        picture(BackColor_Unselected_, disabledVB);
+        picture(BackColor_Unselected_, disabled16);
       }
       caption(textColour);
 
@@ -175,12 +175,12 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
 
     if (checked) {
       if (graphicalCheck)
-        picture(BackColor_Unselected_, disabledVB);
+        picture(BackColor_Unselected_, disabled16);
       else
         glyph(cell);
       if (style == msOutlinePicture) Edge(hDC, cellRect, BDR_SUNKENOUTER, BF_RECT);
     } else if (style != msStandard) {
-      picture(BackColor_Unselected_, disabledVB);
+      picture(BackColor_Unselected_, disabled16);
     }
     caption(textColour);
 

@@ -28,7 +28,7 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-bool cPictavo::AppendMenuRecord(HMENU hMenu, Int32 Position, VBBool OnMenuBar) {
+bool cPictavo::AppendMenuRecord(HMENU hMenu, Int32 Position, Bool16 OnMenuBar) {
   if (MenuItemCount_ >= kMaxMenuItems) return false;
   MenuItemRecord r;
   r.mCaption = MenuItemText(hMenu, Position);
@@ -42,9 +42,9 @@ bool cPictavo::AppendMenuRecord(HMENU hMenu, Int32 Position, VBBool OnMenuBar) {
   // An opener's state carries its popup's item count in the high byte; read
   // as flags, a popup of eight items would make its opener a separator.
   const Int32 flags = r.mHandle ? (r.mState & 0xFF) : r.mState;
-  r.mSeperator = ToVB(flags & MF_SEPARATOR);
-  r.mChecked = ToVB(flags & MF_CHECKED);
-  r.mDisabled = ToVB(flags & (MF_DISABLED | MF_GRAYED));
+  r.mSeperator = ToBool16(flags & MF_SEPARATOR);
+  r.mChecked = ToBool16(flags & MF_CHECKED);
+  r.mDisabled = ToBool16(flags & (MF_DISABLED | MF_GRAYED));
   r.mMainMenuItem = OnMenuBar;
   r.mSubMenuCount = std::max(0, GetMenuItemCount(r.mHandle));
 
@@ -78,7 +78,7 @@ bool cPictavo::WalkSubMenu(HMENU hMenu, Int32 ItemCount) {
     }
     const HMENU menu = f.menu;
     const Int32 pos = f.next++;
-    if (!AppendMenuRecord(menu, pos, vbFalse)) {
+    if (!AppendMenuRecord(menu, pos, False16)) {
       full = true;
       continue;
     }
@@ -90,14 +90,14 @@ bool cPictavo::WalkSubMenu(HMENU hMenu, Int32 ItemCount) {
 }
 
 void cPictavo::ApplyPopupWidths(HMENU hMenu) {
-  VBBool hasTab = vbFalse, hasSeparator = vbFalse;
+  Bool16 hasTab = False16, hasSeparator = False16;
   const Int32 widest = MeasurePopupText(hMenu, hasTab, hasSeparator);
   Int32 itemWidth = widest + 26;
   if (hasTab) itemWidth = hasSeparator ? widest + 47 : widest + 68;
   SetPopupWidths(hMenu, widest + 26, itemWidth);
 }
 
-Int32 cPictavo::MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparator) {
+Int32 cPictavo::MeasurePopupText(HMENU hMenu, Bool16& HasTab, Bool16& HasSeparator) {
   const std::vector<Int16>* records = RecordsOf(hMenu);
   if (!records) return 0;
   // One measuring DC for the whole popup; the widths are those GetTextWidth
@@ -106,7 +106,7 @@ Int32 cPictavo::MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparat
   const HDC screen = GetDC(desktop);
   const HDC dc = screen ? CreateCompatibleDC(screen) : 0;
   ReleaseDC(desktop, screen);
-  const HFONT temporary = hMenuFont_ ? 0 : modPictavo::CreateMenuFont(vbFalse);
+  const HFONT temporary = hMenuFont_ ? 0 : modPictavo::CreateMenuFont(False16);
   const HFONT font = hMenuFont_ ? hMenuFont_ : temporary;
   const HGDIOBJ oldFont = (dc && font) ? SelectObject(dc, font) : 0;
   const bool canMeasure = dc && font;
@@ -114,12 +114,12 @@ Int32 cPictavo::MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparat
   Int32 widest = 0;
   for (Int16 i : *records) {
     const MenuItemRecord& r = MenuItems_[size_t(i)];
-    if (r.mSeperator) HasSeparator = vbTrue;
+    if (r.mSeperator) HasSeparator = True16;
     if (IsBlank(r.mCaption)) continue;
     std::string text = r.mCaption;
     const size_t tab = text.find('\t');
     if (tab != std::string::npos) {
-      HasTab = vbTrue;
+      HasTab = True16;
       text.resize(tab);
     }
     if (canMeasure) widest = std::max(widest, modPictavo::GetTextWidthDC(dc, text));
@@ -131,15 +131,15 @@ Int32 cPictavo::MeasurePopupText(HMENU hMenu, VBBool& HasTab, VBBool& HasSeparat
   return widest;
 }
 
-VBBool cPictavo::SetPopupWidths(HMENU hMenu, Int32 ShortcutX, Int32 ItemWidth) {
-  if (MenuItemCount_ <= 0) return vbFalse;
+Bool16 cPictavo::SetPopupWidths(HMENU hMenu, Int32 ShortcutX, Int32 ItemWidth) {
+  if (MenuItemCount_ <= 0) return False16;
   if (const std::vector<Int16>* records = RecordsOf(hMenu)) {
     for (Int16 i : *records) {
       MenuItems_[size_t(i)].mShortcutX = ShortcutX;
       MenuItems_[size_t(i)].mItemWidth = ItemWidth;
     }
   }
-  return vbTrue;
+  return True16;
 }
 
 const std::vector<Int16>* cPictavo::RecordsOf(HMENU hMenu) const {
@@ -163,23 +163,23 @@ std::string cPictavo::MenuItemCaption(Int16 Index) const {
   return caption.substr(0, caption.find('\t'));
 }
 
-VBBool cPictavo::GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID,
+Bool16 cPictavo::GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID,
                                  HMENU& Return_mParentMenu, std::string& Return_mCaption,
                                  HMENU& Return_mHandle, Int32& Return_mState,
                                  Int32& Return_mID_Num, Int32& Return_mPosition,
-                                 Int32& Return_mSubMenuCount, VBBool& Return_mSeperator,
-                                 VBBool& Return_mMainMenuItem, VBBool& Return_mChecked,
-                                 VBBool& Return_mDisabled) const {
-  if (MenuItemCount_ <= 0) return vbFalse;
+                                 Int32& Return_mSubMenuCount, Bool16& Return_mSeperator,
+                                 Bool16& Return_mMainMenuItem, Bool16& Return_mChecked,
+                                 Bool16& Return_mDisabled) const {
+  if (MenuItemCount_ <= 0) return False16;
   const MenuItemRecord* found = nullptr;
   if (MenuArrayIndex >= 0) {
-    if (MenuArrayIndex >= MenuItemCount_) return vbFalse;
+    if (MenuArrayIndex >= MenuItemCount_) return False16;
     found = &MenuItems_[size_t(MenuArrayIndex)];
   } else {
-    if (MenuItemID < 0) return vbFalse;
+    if (MenuItemID < 0) return False16;
     const auto it = std::find_if(MenuItems_.begin(), MenuItems_.end(),
                                  [&](const MenuItemRecord& r) { return r.mID_Num == MenuItemID; });
-    if (it == MenuItems_.end()) return vbFalse;
+    if (it == MenuItems_.end()) return False16;
     found = &*it;
   }
   Return_mParentMenu = found->mParentMenu;
@@ -193,5 +193,5 @@ VBBool cPictavo::GetMenuItemInfo(Int16 MenuArrayIndex, Int32 MenuItemID,
   Return_mMainMenuItem = found->mMainMenuItem;
   Return_mChecked = found->mChecked;
   Return_mDisabled = found->mDisabled;
-  return vbTrue;
+  return True16;
 }

@@ -5,7 +5,7 @@
 
 namespace modPictavo {
 
-HFONT CreateMenuFont(VBBool Underline, std::string& FaceName) {
+HFONT CreateMenuFont(Bool16 Underline, std::string& FaceName) {
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0)) return 0;
@@ -15,7 +15,7 @@ HFONT CreateMenuFont(VBBool Underline, std::string& FaceName) {
   return CreateFontIndirectA(&lf);
 }
 
-HFONT CreateMenuFont(VBBool Underline) {
+HFONT CreateMenuFont(Bool16 Underline) {
   std::string faceName;
   return CreateMenuFont(Underline, faceName);
 }

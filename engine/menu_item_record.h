@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "platform/types.h"
 
 struct MenuItemRecord {
@@ -19,10 +19,10 @@ struct MenuItemRecord {
   Int32 mID_Num = 0;        // command identifier; -1 for a popup opener
   Int32 mPosition = 0;      // zero-based position in mParentMenu
   Int32 mSubMenuCount = 0;  // items of the popup it opens, 0 if none
-  VBBool mSeperator = vbFalse;
-  VBBool mMainMenuItem = vbFalse;  // the item is on the menu bar
-  VBBool mChecked = vbFalse;
-  VBBool mDisabled = vbFalse;      // disabled or greyed
+  Bool16 mSeperator = False16;
+  Bool16 mMainMenuItem = False16;  // the item is on the menu bar
+  Bool16 mChecked = False16;
+  Bool16 mDisabled = False16;      // disabled or greyed
   Int32 mShortcutX = 0;  // x of the text after a tab: widest caption text + 26
   Int32 mItemWidth = 0;  // width answered on WM_MEASUREITEM
 };

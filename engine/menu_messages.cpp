@@ -44,23 +44,23 @@ LRESULT cPictavo::HandleMenuMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
       case WM_LBUTTONDOWN:
       case WM_RBUTTONDOWN:
       case WM_MBUTTONDOWN:
-        if (InMenuLoop_ == vbTrue)
+        if (InMenuLoop_ == True16)
           RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseDown, Int32(wParam), LoWord(lParam),
                          HiWord(lParam));
         break;
       case WM_LBUTTONUP:
       case WM_RBUTTONUP:
       case WM_MBUTTONUP:
-        if (InMenuLoop_ == vbTrue)
+        if (InMenuLoop_ == True16)
           RaiseMenuEvent(FormHandle_, MenuEvent::PopupMouseUp, Int32(wParam), LoWord(lParam),
                          HiWord(lParam));
         break;
       case WM_ENTERMENULOOP:
-        InMenuLoop_ = vbTrue;
+        InMenuLoop_ = True16;
         RaiseMenuEvent(FormHandle_, MenuEvent::MenuInitialize);
         break;
       case WM_EXITMENULOOP:
-        InMenuLoop_ = vbFalse;
+        InMenuLoop_ = False16;
         RaiseMenuEvent(FormHandle_, MenuEvent::MenuTerminate);
         break;
       default:
@@ -146,7 +146,7 @@ LRESULT cPictavo::MenuCharReply(WPARAM wParam, LPARAM lParam) {
     const MenuItemRecord& r = MenuItems_[size_t(index)];
     // A lone disabled item only closes the menu; with two or more items on
     // one key the first in table order is executed.
-    if (matches == 1 && r.mDisabled != vbFalse)
+    if (matches == 1 && r.mDisabled != False16)
       reply = MakeLong(Int16(MNC_CLOSE), 0);
     else
       reply = MakeLong(Int16(MNC_EXECUTE), Int16(r.mPosition));

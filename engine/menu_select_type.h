@@ -1,7 +1,7 @@
 // How the highlighted item of a popup is painted.
 #pragma once
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 
 enum MenuSelectType : Int32 {
   msStandard = 0,        // plain menus: full-width highlight, check glyph, no pictures

@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "platform/win32.h"
 
 class cPictavo;
@@ -46,8 +46,8 @@ bool IsMenuMessage(UINT uMsg);
 
 // The system's menu font (from the non-client metrics), underlined on
 // request; 0 when the metrics cannot be read. FaceName receives the face.
-HFONT CreateMenuFont(VBBool Underline);
-HFONT CreateMenuFont(VBBool Underline, std::string& FaceName);
+HFONT CreateMenuFont(Bool16 Underline);
+HFONT CreateMenuFont(Bool16 Underline, std::string& FaceName);
 
 // Size in pixels of a text in a font; with hFont 0 a temporary menu font is
 // used and freed. Empty text, or no device context or font, gives 0.

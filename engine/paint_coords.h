@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 
 inline Int32 AddCoord(Int32 base, int64_t delta) {
   const int64_t sum = int64_t(base) + delta;

@@ -8,28 +8,28 @@
 #include "engine/paint_coords.h"
 #include "toolkit/modBitmap.h"
 
-VBBool cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                                 Int32 Height, Int32 Width, VBBool Disabled) {
-  if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0 || PictureIndex == -1) return vbFalse;
-  if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return vbFalse;
+Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
+                                 Int32 Height, Int32 Width, Bool16 Disabled) {
+  if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0 || PictureIndex == -1) return False16;
+  if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return False16;
   const std::shared_ptr<Picture> picture = MenuPictures_[size_t(PictureIndex)];
-  if (!picture) return vbFalse;
+  if (!picture) return False16;
 
   Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixels(picture->Height(), picture->Width(), pixelHeight, pixelWidth, vbTrue);
+  modBitmap::HimetricToPixels(picture->Height(), picture->Width(), pixelHeight, pixelWidth, True16);
   const bool greyed = Disabled != 0;
 
   switch (picture->Type()) {
     case PICTYPE_ICON: {
       const HICON icon = HICON(picture->Handle());
-      const VBBool drawn =
+      const Bool16 drawn =
           greyed ? modBitmap::DrawIconGrey(hDC, icon, X, Y, pixelHeight, pixelWidth)
                  : modBitmap::DrawIconAt(hDC, icon, X, Y, pixelHeight, pixelWidth);
-      return drawn == vbTrue ? vbTrue : vbFalse;
+      return drawn == True16 ? True16 : False16;
     }
     case PICTYPE_BITMAP: {
       const HBITMAP bitmap = HBITMAP(picture->Handle());
-      if (TransparentBitmaps_ != vbFalse && TransparentColor_ != -1) {
+      if (TransparentBitmaps_ != False16 && TransparentColor_ != -1) {
         // The transparent colour shows the background the item stands on,
         // over the whole square, also where a smaller bitmap does not reach.
         const LOGBRUSH lb{BS_SOLID, COLORREF(BackColor), 0};
@@ -43,13 +43,13 @@ VBBool cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
         else
           modBitmap::DrawBitmapTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
       } else if (greyed) {
-        modBitmap::DrawBitmapGrey(hDC, bitmap, X, Y, 0, 0, vbFalse);
+        modBitmap::DrawBitmapGrey(hDC, bitmap, X, Y, 0, 0, False16);
       } else {
         modBitmap::BlitBitmap(hDC, bitmap, X, Y, 0, 0, SRCCOPY);
       }
-      return vbTrue;
+      return True16;
     }
     default:
-      return vbTrue;
+      return True16;
   }
 }

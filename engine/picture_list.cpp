@@ -34,44 +34,44 @@ size_t Clamped(Int16 index, Int16 count) {
 
 // ---- pictures -------------------------------------------------------------------
 
-VBBool cPictavo::AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex) {
-  if (!PictureToAdd) return vbFalse;
+Bool16 cPictavo::AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex) {
+  if (!PictureToAdd) return False16;
   const UINT kind = PictureToAdd->Type();
   if (kind == PICTYPE_NONE) {
     ShowRefusal(FormHandle_, "Invalid picture type.",
                 "The picture specified to add is BLANK and has no picture to add.",
                 "  Missing Picture");
-    return vbFalse;
+    return False16;
   }
   if (kind != PICTYPE_BITMAP && kind != PICTYPE_ICON) {
     ShowRefusal(FormHandle_, "Invalid picture type.", "Picture to add must be a bitmap or an icon.",
                 "  Invalid Picture Type");
-    return vbFalse;
+    return False16;
   }
   Int32 pixelHeight = 0, pixelWidth = 0;
   if (modBitmap::HimetricToPixels(PictureToAdd->Height(), PictureToAdd->Width(), pixelHeight,
-                                  pixelWidth, vbTrue) == vbTrue &&
+                                  pixelWidth, True16) == True16 &&
       (pixelHeight > kMaxPictureSide || pixelWidth > kMaxPictureSide)) {
     ShowRefusal(FormHandle_, "Invalid picture dimentions.",
                 "The picture can not be larger than 16x16 pixels.", "  Invalid Picture Size");
-    return vbFalse;
+    return False16;
   }
   // A full list cannot number another slot.
-  if (MenuPictureSlots_ >= kMaxListCount) return vbFalse;
+  if (MenuPictureSlots_ >= kMaxListCount) return False16;
   try {
     MenuPictures_.push_back(std::move(PictureToAdd));
   } catch (...) {
-    return vbFalse;
+    return False16;
   }
   ++MenuPictureSlots_;
   Return_PictureIndex = Int16(MenuPictureSlots_ - 1);
-  return vbTrue;
+  return True16;
 }
 
-VBBool cPictavo::RemovePicture(Int16 Index) {
-  if (MenuPictureSlots_ <= 0 || Index < 0 || Index > MenuPictureSlots_ - 1) return vbFalse;
+Bool16 cPictavo::RemovePicture(Int16 Index) {
+  if (MenuPictureSlots_ <= 0 || Index < 0 || Index > MenuPictureSlots_ - 1) return False16;
   MenuPictures_[size_t(Index)].reset();
-  return vbTrue;
+  return True16;
 }
 
 void cPictavo::ClearPictures() {
@@ -92,14 +92,14 @@ Int16 cPictavo::MenuPictureCount() const {
 
 // ---- assignments ------------------------------------------------------------------
 
-VBBool cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption) {
-  if (MenuPictureSlots_ <= 0) return vbFalse;
-  if (PictureIndexToAssign < 0 || PictureIndexToAssign > MenuPictureSlots_ - 1) return vbFalse;
+Bool16 cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::string& MenuCaption) {
+  if (MenuPictureSlots_ <= 0) return False16;
+  if (PictureIndexToAssign < 0 || PictureIndexToAssign > MenuPictureSlots_ - 1) return False16;
   std::string key = caption_text::CaptionKey(MenuCaption);
-  if (key.empty()) return vbFalse;
+  if (key.empty()) return False16;
   const bool replaces = PicAssignmentIndex_.count(key) != 0;
   // A full list takes a new caption only in place of a matching one.
-  if (!replaces && PicAssignmentCount_ >= kMaxListCount) return vbFalse;
+  if (!replaces && PicAssignmentCount_ >= kMaxListCount) return False16;
 
   char digits[kSlotDigits + 1];
   std::snprintf(digits, sizeof digits, "%05d", int(PictureIndexToAssign));
@@ -114,16 +114,16 @@ VBBool cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::str
       throw;
     }
   } catch (...) {
-    return vbFalse;
+    return False16;
   }
   ++PicAssignmentCount_;
-  return vbTrue;
+  return True16;
 }
 
-VBBool cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
-  if (PicAssignmentCount_ <= 0) return vbFalse;
+Bool16 cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
+  if (PicAssignmentCount_ <= 0) return False16;
   const std::string key = caption_text::CaptionKey(MenuCaption);
-  if (key.empty()) return vbFalse;
+  if (key.empty()) return False16;
   const auto it = PicAssignmentIndex_.find(key);
   if (it != PicAssignmentIndex_.end()) {
     // The last entry moves into the place of the removed one.
@@ -137,7 +137,7 @@ VBBool cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
     PicAssignments_.pop_back();
     --PicAssignmentCount_;
   }
-  return vbTrue;
+  return True16;
 }
 
 void cPictavo::ClearPictureAssignments() {

@@ -19,7 +19,7 @@ SIZE TextExtentInFont(const std::string& Text, HFONT hFont) {
   const HDC screen = GetDC(desktop);
   const HDC dc = screen ? CreateCompatibleDC(screen) : 0;
   ReleaseDC(desktop, screen);
-  const HFONT temporary = hFont ? 0 : CreateMenuFont(vbFalse);
+  const HFONT temporary = hFont ? 0 : CreateMenuFont(False16);
   const HFONT font = hFont ? hFont : temporary;
   SIZE size{0, 0};
   if (dc && font) {

@@ -88,8 +88,8 @@ void Configure(cPictavo& e, FuzzedDataProvider& in) {
   const uint8_t bits = in.ConsumeIntegral<uint8_t>();
   // Mostly the four styles, sometimes any value (it is stored unchecked).
   e.MenuSelectType(bits & 0x80 ? in.ConsumeIntegral<Int32>() : Int32(bits & 3));
-  e.ShowGraphicalCheck(bits & 0x04 ? vbTrue : vbFalse);
-  e.TransparentBitmaps(bits & 0x08 ? vbTrue : vbFalse);
+  e.ShowGraphicalCheck(bits & 0x04 ? True16 : False16);
+  e.TransparentBitmaps(bits & 0x08 ? True16 : False16);
   if (bits & 0x10) e.TransparentColor(Colour(RGB(255, 255, 0)));
   if (bits & 0x20) e.BackColor_Selected(in.ConsumeIntegral<Colour>());
   if (bits & 0x40) e.DisabledColor(in.ConsumeIntegral<Colour>());

@@ -1,6 +1,22 @@
 // The window-manager half of the platform stand-in: system colours and
 // metrics, painting helpers (FillRect, DrawEdge), icons and cursors,
 // windows, messages, menus and message boxes.
+//
+// Sections, in order (each begins with a "// ---- name" line):
+//   system colours      GetSysColor, SetSysColors, COLOR_*
+//   system metrics      GetSystemMetrics, SM_*
+//   system parameters   SystemParametersInfoA, NONCLIENTMETRICSA
+//   painting helpers    FillRect, FrameRect, DrawEdge
+//   icons and cursors   CreateIconIndirect, GetIconInfo, DrawIconEx, CopyImage
+//   windows and messages  classes, CreateWindowExA, procedures, the pump,
+//                       window DCs and painting, timers, hit-test codes, input
+//   menus               menu objects and items, TrackPopupMenu, MF_* flags
+//   virtual keys        VK_*
+//   message boxes       MessageBoxA, MB_* and ID* results
+//
+// Where they are implemented: platform/user/ (windows, messages, painting),
+// platform/user/menus/ (menu objects, bar, popups, the menu loop) and
+// platform/user/message_box/.
 #pragma once
 
 #include "platform/gdi.h"

@@ -52,37 +52,37 @@ class Routing : public ::testing::Test {
 TEST_F(Routing, AttachRefusesAnEmptyWindowObjectAndKeepsTheAttachment) {
   MenuWindow w(kTree);
   cPictavo e;
-  ASSERT_EQ(e.Form_Attach(w.object()), vbTrue);
+  ASSERT_EQ(e.Form_Attach(w.object()), True16);
   const Int16 count = e.MenuItemCount();
-  EXPECT_EQ(e.Form_Attach(nullptr), vbFalse);
+  EXPECT_EQ(e.Form_Attach(nullptr), False16);
   EXPECT_EQ(e.FormHandle(), w.hwnd());
   EXPECT_EQ(e.MenuItemCount(), count);
-  EXPECT_EQ(e.WindowHasMenu(), vbTrue);
+  EXPECT_EQ(e.WindowHasMenu(), True16);
 }
 
 TEST_F(Routing, WindowsWithoutMenusOrWithAnEmptyBarCannotStart) {
   {
     MenuWindow w({});
     cPictavo e;
-    EXPECT_EQ(e.Form_Attach(w.object()), vbTrue);
-    EXPECT_EQ(e.WindowHasMenu(), vbFalse);
+    EXPECT_EQ(e.Form_Attach(w.object()), True16);
+    EXPECT_EQ(e.WindowHasMenu(), False16);
     EXPECT_EQ(e.FormHandle(), w.hwnd());
-    EXPECT_EQ(e.START_MENUS(), vbFalse);
+    EXPECT_EQ(e.START_MENUS(), False16);
     EXPECT_EQ(ProcOf(w.hwnd()), RecordingProc());
   }
   {
     MenuWindow w({});
     SetMenu(w.hwnd(), CreateMenu());
     cPictavo e;
-    EXPECT_EQ(e.Form_Attach(w.object()), vbFalse);
-    EXPECT_EQ(e.WindowHasMenu(), vbTrue);
+    EXPECT_EQ(e.Form_Attach(w.object()), False16);
+    EXPECT_EQ(e.WindowHasMenu(), True16);
     EXPECT_EQ(e.MenuItemCount(), 0);
-    EXPECT_EQ(e.START_MENUS(), vbFalse);
+    EXPECT_EQ(e.START_MENUS(), False16);
     EXPECT_EQ(ProcOf(w.hwnd()), RecordingProc());
   }
   {
     cPictavo e;  // never attached
-    EXPECT_EQ(e.START_MENUS(), vbFalse);
+    EXPECT_EQ(e.START_MENUS(), False16);
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Routing, StartConvertsOnlyPopupCommandItemsAndDetachGivesThemBack) {
   EXPECT_EQ(GetMenuState(recent, 1, MF_BYPOSITION), before[2]);
 
   // A later attach reads the real captions.
-  ASSERT_EQ(e.Form_Attach(w.object()), vbTrue);
+  ASSERT_EQ(e.Form_Attach(w.object()), True16);
   EXPECT_EQ(e.MenuItemCaption(1), "&New");
   EXPECT_EQ(e.MenuItemCaption(5), "&One");
 }
@@ -155,7 +155,7 @@ TEST_F(Routing, ASecondStartChangesNothing) {
   RunningEngine run(w);
   ASSERT_TRUE(run.started());
   cPictavo& e = run.engine();
-  EXPECT_EQ(e.START_MENUS(), vbTrue);
+  EXPECT_EQ(e.START_MENUS(), True16);
   EXPECT_EQ(e.hPreviousProc(), RecordingProc());
   EXPECT_EQ(ProcOf(w.hwnd()), modPictavo::WindowProcAddress());
 
@@ -251,8 +251,8 @@ TEST_F(Routing, ReleasingARunningEngineGivesTheWindowBack) {
   {
     auto e = std::make_shared<cPictavo>();
     modPictavo::gEngineMain = e;
-    ASSERT_EQ(e->Form_Attach(w.object()), vbTrue);
-    ASSERT_EQ(e->START_MENUS(), vbTrue);
+    ASSERT_EQ(e->Form_Attach(w.object()), True16);
+    ASSERT_EQ(e->START_MENUS(), True16);
   }
   modPictavo::gEngineMain.reset();
   EXPECT_EQ(ProcOf(w.hwnd()), RecordingProc());
@@ -273,8 +273,8 @@ TEST_F(Routing, TheSlotMayBeEmptiedWhileItsEngineIsHandlingAMessage) {
     {
       auto e = std::make_shared<cPictavo>();
       modPictavo::gEngineMain = e;
-      ASSERT_EQ(e->Form_Attach(w.object()), vbTrue);
-      ASSERT_EQ(e->START_MENUS(), vbTrue);
+      ASSERT_EQ(e->Form_Attach(w.object()), True16);
+      ASSERT_EQ(e->START_MENUS(), True16);
     }
     SendMessageA(w.hwnd(), msg, 0, 0);
     EXPECT_FALSE(modPictavo::gEngineMain);
@@ -293,7 +293,7 @@ TEST_F(Routing, ATreeLargerThanTheTableKeepsWhatFits) {
   }
   MenuWindow w(rows);
   cPictavo e;
-  EXPECT_EQ(e.Form_Attach(w.object()), vbFalse);
+  EXPECT_EQ(e.Form_Attach(w.object()), False16);
   ASSERT_EQ(e.MenuItemCount(), 32767);
   EXPECT_EQ(cPictavoProbe::RecordStorage(e), 32767u);
   // The last record kept is whole: popup 2 holds records 24002 to 32766.
@@ -305,7 +305,7 @@ TEST_F(Routing, ATreeLargerThanTheTableKeepsWhatFits) {
   // The cut popup still got its widths.
   EXPECT_EQ(last.mItemWidth, modPictavo::GetTextWidth("Item", cPictavoProbe::MenuFont(e)) + 26);
   // What fits can run.
-  EXPECT_EQ(e.START_MENUS(), vbTrue);
+  EXPECT_EQ(e.START_MENUS(), True16);
   EXPECT_TRUE(GetMenuState(w.popup(2), UINT(last.mPosition), MF_BYPOSITION) & MF_OWNERDRAW);
   EXPECT_FALSE(GetMenuState(w.popup(2), UINT(last.mPosition + 1), MF_BYPOSITION) & MF_OWNERDRAW);
   e.Form_Detach();
@@ -316,21 +316,21 @@ TEST_F(Routing, StaleWindowsAndDeepTreesDoNotHurt) {
   cPictavo e;
   {
     MenuWindow gone(kTree);
-    ASSERT_EQ(e.Form_Attach(gone.object()), vbTrue);
+    ASSERT_EQ(e.Form_Attach(gone.object()), True16);
   }
   // The window and its menus are gone: starting fails, detaching is quiet.
-  EXPECT_EQ(e.START_MENUS(), vbFalse);
+  EXPECT_EQ(e.START_MENUS(), False16);
   e.Form_Detach();
 
   auto made_up = std::make_shared<HwndWindow>(0x12345678u);
-  EXPECT_EQ(e.Form_Attach(made_up), vbTrue);
-  EXPECT_EQ(e.WindowHasMenu(), vbFalse);
+  EXPECT_EQ(e.Form_Attach(made_up), True16);
+  EXPECT_EQ(e.WindowHasMenu(), False16);
 
   std::vector<MenuRow> deep;
   for (int d = 0; d < 100; ++d) deep.push_back({d, "Level &" + std::to_string(d)});
   deep.push_back({100, "Leaf", 1});
   MenuWindow w(deep);
-  ASSERT_EQ(e.Form_Attach(w.object()), vbTrue);
+  ASSERT_EQ(e.Form_Attach(w.object()), True16);
   EXPECT_EQ(e.MenuItemCount(), 101);
   EXPECT_EQ(e.MenuItemCaption(100), "Leaf");
 }

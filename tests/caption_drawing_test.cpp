@@ -104,7 +104,7 @@ TEST_F(CaptionDrawing, RunsFontsAndColumnsMatchTheCaption) {
     drawn.Fill(kPaper);
     SetBkMode(drawn.dc(), TRANSPARENT);
     SetTextAlign(drawn.dc(), TA_RIGHT | TA_BOTTOM);
-    EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), index, kInk, drawn.dc(), kItem), vbTrue);
+    EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), index, kInk, drawn.dc(), kItem), True16);
 
     DrawReference(expected, c.runs, cPictavoProbe::Record(engine(), index).mShortcutX);
     int differing = 0;
@@ -160,15 +160,15 @@ TEST_F(CaptionDrawing, ABlankCaptionLeavesTheContextUntouched) {
   SetTextColor(s.dc(), 0x00123456);
   const Int16 blank = IndexOf(UINT(100 + kCases.size()));
   ASSERT_NE(blank, -1);
-  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), blank, kInk, s.dc(), kItem), vbTrue);
+  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), blank, kInk, s.dc(), kItem), True16);
   EXPECT_EQ(GetTextAlign(s.dc()), TA_RIGHT);
   EXPECT_EQ(GetTextColor(s.dc()), 0x00123456u);
   // Indices outside the table and nonsense contexts draw nothing and fail nothing.
-  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), -1, kInk, s.dc(), kItem), vbTrue);
-  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), 32767, kInk, s.dc(), kItem), vbTrue);
-  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), IndexOf(100), kInk, 0x12345678, kItem), vbTrue);
+  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), -1, kInk, s.dc(), kItem), True16);
+  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), 32767, kInk, s.dc(), kItem), True16);
+  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), IndexOf(100), kInk, 0x12345678, kItem), True16);
   const RECT far{0, 0x7FFFFFF0, 10, 0x7FFFFFFF};
-  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), IndexOf(100), kInk, s.dc(), far), vbTrue);
+  EXPECT_EQ(cPictavoProbe::DrawItemCaption(engine(), IndexOf(100), kInk, s.dc(), far), True16);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(s.at(x, y), kPaper);
 }

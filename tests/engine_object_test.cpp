@@ -59,8 +59,8 @@ class SysColorGuard {
 TEST(EngineObject, StartsFromTheSystemColoursAndMenuMetrics) {
   cPictavo e;
   EXPECT_EQ(e.MenuSelectType(), msOutlinePicture);
-  EXPECT_EQ(e.ShowGraphicalCheck(), vbFalse);
-  EXPECT_EQ(e.TransparentBitmaps(), vbFalse);
+  EXPECT_EQ(e.ShowGraphicalCheck(), False16);
+  EXPECT_EQ(e.TransparentBitmaps(), False16);
   EXPECT_EQ(e.TransparentColor(), -1);
   EXPECT_EQ(e.BackColor_Unselected(), Colour(GetSysColor(COLOR_MENU)));
   EXPECT_EQ(e.ForeColor_Unselected(), Colour(GetSysColor(COLOR_MENUTEXT)));
@@ -71,7 +71,7 @@ TEST(EngineObject, StartsFromTheSystemColoursAndMenuMetrics) {
   EXPECT_EQ(cPictavoProbe::TextOffset(e), GetSystemMetrics(SM_CYMENU) + 3);
   EXPECT_EQ(e.FormHandle(), 0u);
   EXPECT_EQ(e.hPreviousProc(), 0u);
-  EXPECT_EQ(e.WindowHasMenu(), vbFalse);
+  EXPECT_EQ(e.WindowHasMenu(), False16);
   EXPECT_EQ(e.MenuItemCount(), 0);
 
   LOGFONTA plain{}, underlined{};
@@ -88,7 +88,7 @@ TEST(EngineObject, MenuFontComesFromTheNonClientMetrics) {
   m.cbSize = sizeof m;
   ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &m, 0));
   std::string face = "unchanged";
-  const HFONT font = modPictavo::CreateMenuFont(vbTrue, face);
+  const HFONT font = modPictavo::CreateMenuFont(True16, face);
   ASSERT_NE(font, 0u);
   EXPECT_EQ(face, std::string(m.lfMenuFont.lfFaceName));
   LOGFONTA lf{};
@@ -213,10 +213,10 @@ TEST(EngineObject, SettingsAreStoredUnchanged) {
   cPictavo e;
   e.MenuSelectType(77);  // no range check
   EXPECT_EQ(e.MenuSelectType(), 77);
-  e.ShowGraphicalCheck(vbTrue);
-  e.TransparentBitmaps(vbTrue);
-  EXPECT_EQ(e.ShowGraphicalCheck(), vbTrue);
-  EXPECT_EQ(e.TransparentBitmaps(), vbTrue);
+  e.ShowGraphicalCheck(True16);
+  e.TransparentBitmaps(True16);
+  EXPECT_EQ(e.ShowGraphicalCheck(), True16);
+  EXPECT_EQ(e.TransparentBitmaps(), True16);
 }
 
 TEST(SystemColor, ChangesTheDesktopAndTheMatchingEngineColourButNotTheCells) {

@@ -215,9 +215,9 @@ class ItemDrawing : public ::testing::Test {
     icon_ = pvtest::MakeIcon(16, 16, kIcon);
     small_ = HalvesBitmap(12);
     Int16 slot = 0;  // slots 0, 1 and 2, in the order of Pic
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, bitmap_), slot), vbTrue);
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, icon_), slot), vbTrue);
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, small_), slot), vbTrue);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, bitmap_), slot), True16);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, icon_), slot), True16);
+    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, small_), slot), True16);
     bitmapBits_ = pvtest::Bits(bitmap_);
   }
 
@@ -247,8 +247,8 @@ class ItemDrawing : public ::testing::Test {
                                                          : MF_ENABLED;
     EnableMenuItem(popup(), kItemId, MF_BYCOMMAND | enable);
     engine().MenuSelectType(c.style);
-    engine().ShowGraphicalCheck(ToVB(c.graphical));
-    engine().TransparentBitmaps(ToVB(c.transparent));
+    engine().ShowGraphicalCheck(ToBool16(c.graphical));
+    engine().TransparentBitmaps(ToBool16(c.transparent));
     engine().ClearPictureAssignments();
     if (c.pic != Pic::None) engine().AddPictureAssignment(Int16(int(c.pic) - 1), "&Item");
   }

@@ -26,7 +26,7 @@ class AttachedEngine : public ::testing::Test {
  protected:
   void Attach(const std::vector<MenuRow>& rows) {
     window_ = std::make_unique<MenuWindow>(rows);
-    ASSERT_EQ(engine_.Form_Attach(window_->object()), vbTrue);
+    ASSERT_EQ(engine_.Form_Attach(window_->object()), True16);
   }
   const MenuItemRecord& Rec(Int16 i) const { return cPictavoProbe::Record(engine_, i); }
 
@@ -42,17 +42,17 @@ TEST_F(AttachedEngine, FileEditTreeGivesEightRecordsDepthFirst) {
     const char* caption;
     HMENU parent, handle;
     Int32 id, position, subCount;
-    VBBool separator, onBar;
+    Bool16 separator, onBar;
   };
   const Want want[] = {
-      {"&File", bar, file, -1, 0, 4, vbFalse, vbTrue},
-      {"&New", file, 0, 101, 0, 0, vbFalse, vbFalse},
-      {"&Open", file, 0, 102, 1, 0, vbFalse, vbFalse},
-      {"", file, 0, 0, 2, 0, vbTrue, vbFalse},
-      {"E&xit", file, 0, 103, 3, 0, vbFalse, vbFalse},
-      {"&Edit", bar, edit, -1, 1, 2, vbFalse, vbTrue},
-      {"&Undo", edit, 0, 201, 0, 0, vbFalse, vbFalse},
-      {"&Copy\tCtrl+C", edit, 0, 202, 1, 0, vbFalse, vbFalse},
+      {"&File", bar, file, -1, 0, 4, False16, True16},
+      {"&New", file, 0, 101, 0, 0, False16, False16},
+      {"&Open", file, 0, 102, 1, 0, False16, False16},
+      {"", file, 0, 0, 2, 0, True16, False16},
+      {"E&xit", file, 0, 103, 3, 0, False16, False16},
+      {"&Edit", bar, edit, -1, 1, 2, False16, True16},
+      {"&Undo", edit, 0, 201, 0, 0, False16, False16},
+      {"&Copy\tCtrl+C", edit, 0, 202, 1, 0, False16, False16},
   };
   for (Int16 i = 0; i < 8; ++i) {
     SCOPED_TRACE(want[i].caption);
@@ -128,8 +128,8 @@ TEST_F(AttachedEngine, AnOpenerOfEightItemsIsNotASeparator) {
   const MenuItemRecord& more = Rec(2);
   ASSERT_EQ(more.mCaption, "&More");
   EXPECT_EQ(more.mSubMenuCount, 8);
-  EXPECT_EQ(more.mSeperator, vbFalse);
-  EXPECT_EQ(more.mDisabled, vbFalse);
+  EXPECT_EQ(more.mSeperator, False16);
+  EXPECT_EQ(more.mDisabled, False16);
   // So the popup holding it has a tab and no separator.
   EXPECT_EQ(Rec(1).mItemWidth, MenuTextWidth(engine_, {"&Run", "&More"}) + 68);
 }
@@ -144,11 +144,11 @@ TEST_F(AttachedEngine, StateFlagsAndLongOrOddCaptions) {
       {1, longCaption, 4},
       {1, "&&Stray & and &", 5},
   });
-  EXPECT_EQ(Rec(1).mChecked, vbTrue);
-  EXPECT_EQ(Rec(1).mDisabled, vbFalse);
-  EXPECT_EQ(Rec(2).mDisabled, vbTrue);
-  EXPECT_EQ(Rec(3).mDisabled, vbTrue);
-  EXPECT_EQ(Rec(2).mChecked, vbFalse);
+  EXPECT_EQ(Rec(1).mChecked, True16);
+  EXPECT_EQ(Rec(1).mDisabled, False16);
+  EXPECT_EQ(Rec(2).mDisabled, True16);
+  EXPECT_EQ(Rec(3).mDisabled, True16);
+  EXPECT_EQ(Rec(2).mChecked, False16);
   EXPECT_EQ(Rec(4).mCaption, longCaption.substr(0, 260));
   EXPECT_EQ(Rec(5).mCaption, "&&Stray & and &");
 }
@@ -167,10 +167,10 @@ struct InfoOut {
   HMENU parent = 0x11, handle = 0x22;
   std::string caption = "untouched";
   Int32 state = 7, id = 7, position = 7, subCount = 7;
-  VBBool separator = 7, onBar = 7, checked = 7, disabled = 7;
+  Bool16 separator = 7, onBar = 7, checked = 7, disabled = 7;
 };
 
-VBBool Info(const cPictavo& e, Int16 index, Int32 id, InfoOut& o) {
+Bool16 Info(const cPictavo& e, Int16 index, Int32 id, InfoOut& o) {
   return e.GetMenuItemInfo(index, id, o.parent, o.caption, o.handle, o.state, o.id, o.position,
                            o.subCount, o.separator, o.onBar, o.checked, o.disabled);
 }
@@ -178,7 +178,7 @@ VBBool Info(const cPictavo& e, Int16 index, Int32 id, InfoOut& o) {
 TEST_F(AttachedEngine, GetMenuItemInfoByIndexOrByIdentifier) {
   Attach({{0, "&File"}, {1, "&New", 101, MF_CHECKED}, {1, "&Again", 101}, {0, "&Help", 900}});
   InfoOut o;
-  ASSERT_EQ(Info(engine_, 1, 999, o), vbTrue);  // by index; the id is not looked at
+  ASSERT_EQ(Info(engine_, 1, 999, o), True16);  // by index; the id is not looked at
   EXPECT_EQ(o.caption, "&New");
   EXPECT_EQ(o.parent, window_->popup(0));
   EXPECT_EQ(o.handle, 0u);
@@ -186,28 +186,28 @@ TEST_F(AttachedEngine, GetMenuItemInfoByIndexOrByIdentifier) {
   EXPECT_EQ(o.position, 0);
   EXPECT_EQ(o.subCount, 0);
   EXPECT_EQ(o.state & MF_CHECKED, Int32(MF_CHECKED));
-  EXPECT_EQ(o.checked, vbTrue);
-  EXPECT_EQ(o.separator, vbFalse);
-  EXPECT_EQ(o.onBar, vbFalse);
-  EXPECT_EQ(o.disabled, vbFalse);
+  EXPECT_EQ(o.checked, True16);
+  EXPECT_EQ(o.separator, False16);
+  EXPECT_EQ(o.onBar, False16);
+  EXPECT_EQ(o.disabled, False16);
 
   InfoOut byId;
-  ASSERT_EQ(Info(engine_, -1, 101, byId), vbTrue);  // the first record with the id
+  ASSERT_EQ(Info(engine_, -1, 101, byId), True16);  // the first record with the id
   EXPECT_EQ(byId.caption, "&New");
-  ASSERT_EQ(Info(engine_, -1, 900, byId), vbTrue);  // a plain menu-bar command
-  EXPECT_EQ(byId.onBar, vbTrue);
+  ASSERT_EQ(Info(engine_, -1, 900, byId), True16);  // a plain menu-bar command
+  EXPECT_EQ(byId.onBar, True16);
 
   // Failures leave every output as it was.
   for (auto [index, id] : {std::pair<Int16, Int32>{-1, -1}, {-1, 12345}, {4, 5}, {32767, 5}}) {
     InfoOut untouched;
-    EXPECT_EQ(Info(engine_, index, id, untouched), vbFalse) << index << " " << id;
+    EXPECT_EQ(Info(engine_, index, id, untouched), False16) << index << " " << id;
     EXPECT_EQ(untouched.caption, "untouched");
     EXPECT_EQ(untouched.parent, 0x11u);
     EXPECT_EQ(untouched.disabled, 7);
   }
   // A popup opener (identifier -1) is reachable by index only.
   InfoOut opener;
-  ASSERT_EQ(Info(engine_, 0, 0, opener), vbTrue);
+  ASSERT_EQ(Info(engine_, 0, 0, opener), True16);
   EXPECT_EQ(opener.id, -1);
   EXPECT_EQ(opener.subCount, 2);
 }
@@ -215,8 +215,8 @@ TEST_F(AttachedEngine, GetMenuItemInfoByIndexOrByIdentifier) {
 TEST(ItemTable, EmptyTableAnswersFalseAndEmptyText) {
   cPictavo e;
   InfoOut o;
-  EXPECT_EQ(Info(e, 0, 0, o), vbFalse);
-  EXPECT_EQ(Info(e, -1, 0, o), vbFalse);
+  EXPECT_EQ(Info(e, 0, 0, o), False16);
+  EXPECT_EQ(Info(e, -1, 0, o), False16);
   EXPECT_EQ(e.MenuItemCaption(0), "");
 }
 

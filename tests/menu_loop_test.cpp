@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/display/script.h"
 #include "platform/message_params.h"
 #include "platform/user/introspect.h"

@@ -207,11 +207,11 @@ TEST_F(MenuMessages, MouseButtonsRaiseEventsOnlyInsideTheMenuLoop) {
   EXPECT_TRUE(log_.entries().empty());
 
   Send(WM_ENTERMENULOOP, 0, 0);
-  EXPECT_EQ(cPictavoProbe::InMenuLoop(engine()), vbTrue);
+  EXPECT_EQ(cPictavoProbe::InMenuLoop(engine()), True16);
   for (UINT msg : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN}) Send(msg, MK_RBUTTON, point);
   for (UINT msg : {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP}) Send(msg, 0, point);
   Send(WM_EXITMENULOOP, 0, 0);
-  EXPECT_EQ(cPictavoProbe::InMenuLoop(engine()), vbFalse);
+  EXPECT_EQ(cPictavoProbe::InMenuLoop(engine()), False16);
   Send(WM_RBUTTONUP, 0, point);
 
   const auto down = log_.Of(MenuEvent::PopupMouseDown);
@@ -245,7 +245,7 @@ TEST_F(MenuMessages, EveryMenuMessageAlsoReachesThePreviousProcedure) {
 TEST_F(MenuMessages, FindMenuItemGivesTheLowerOfTwoEqualEntries) {
   MenuWindow w({{0, "&A"}, {1, "One", 5}, {1, "Two", 5}});
   cPictavo e;
-  ASSERT_EQ(e.Form_Attach(w.object()), vbTrue);
+  ASSERT_EQ(e.Form_Attach(w.object()), True16);
   EXPECT_EQ(cPictavoProbe::FindMenuItem(e, w.popup(0), 5), 1);
   EXPECT_EQ(cPictavoProbe::FindMenuItem(e, w.popup(0), 6), -1);
   EXPECT_EQ(cPictavoProbe::FindMenuItem(e, 0, 5), -1);

@@ -11,7 +11,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/gdi/objects.h"
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/display/script.h"
 #include "platform/message_params.h"
 #include "platform/user/introspect.h"

@@ -8,7 +8,7 @@
 
 #include "engine/cPictavo.h"
 #include "platform/ole/picture.h"
-#include "platform/user/message_box.h"
+#include "platform/user/message_box/message_box.h"
 #include "tests/support/engine_probe.h"
 #include "tests/support/picture_fixtures.h"
 
@@ -58,7 +58,7 @@ class PictureList : public ::testing::Test {
 
   Int16 Add(const std::shared_ptr<Picture>& p) {
     Int16 slot = -99;
-    EXPECT_EQ(engine_.AddPicture(p, slot), vbTrue);
+    EXPECT_EQ(engine_.AddPicture(p, slot), True16);
     return slot;
   }
   Int16 Find(const std::string& caption) const {
@@ -108,7 +108,7 @@ TEST_F(PictureList, RefusedPicturesShowTheirMessageAndChangeNothing) {
     SCOPED_TRACE(c.what);
     pv::ClearMessageBoxLog();
     Int16 slot = 77;
-    EXPECT_EQ(engine_.AddPicture(c.picture, slot), vbFalse);
+    EXPECT_EQ(engine_.AddPicture(c.picture, slot), False16);
     EXPECT_EQ(slot, 77);
     ASSERT_EQ(pv::MessageBoxLog().size(), 1u);
     const pv::MessageBoxCall& box = pv::MessageBoxLog()[0];
@@ -121,20 +121,20 @@ TEST_F(PictureList, RefusedPicturesShowTheirMessageAndChangeNothing) {
   // No picture object at all is refused without a word.
   pv::ClearMessageBoxLog();
   Int16 slot = 0;
-  EXPECT_EQ(engine_.AddPicture(nullptr, slot), vbFalse);
+  EXPECT_EQ(engine_.AddPicture(nullptr, slot), False16);
   EXPECT_TRUE(pv::MessageBoxLog().empty());
 }
 
 TEST_F(PictureList, SlotsKeepTheirNumbersAndIndicesAreBroughtIntoRange) {
   EXPECT_EQ(engine_.MenuPicture(0), nullptr);
-  EXPECT_EQ(engine_.RemovePicture(0), vbFalse);  // no slots yet
+  EXPECT_EQ(engine_.RemovePicture(0), False16);  // no slots yet
   const auto a = BitmapPicture(16, 16), b = IconPicture(16, 16);
   Add(a);
   Add(b);
-  EXPECT_EQ(engine_.RemovePicture(0), vbTrue);
-  EXPECT_EQ(engine_.RemovePicture(0), vbTrue);  // already empty
-  EXPECT_EQ(engine_.RemovePicture(-1), vbFalse);
-  EXPECT_EQ(engine_.RemovePicture(2), vbFalse);
+  EXPECT_EQ(engine_.RemovePicture(0), True16);
+  EXPECT_EQ(engine_.RemovePicture(0), True16);  // already empty
+  EXPECT_EQ(engine_.RemovePicture(-1), False16);
+  EXPECT_EQ(engine_.RemovePicture(2), False16);
   EXPECT_EQ(engine_.MenuPictureCount(), 1);
   EXPECT_EQ(engine_.MenuPicture(0), nullptr);
   EXPECT_EQ(engine_.MenuPicture(1), b);
@@ -146,10 +146,10 @@ TEST_F(PictureList, SlotsKeepTheirNumbersAndIndicesAreBroughtIntoRange) {
 TEST_F(PictureList, AssignmentsMatchTrimmedCaptionsInAnyCase) {
   Add(BitmapPicture(16, 16));
   Add(BitmapPicture(16, 16));
-  EXPECT_EQ(engine_.AddPictureAssignment(1, "&Open"), vbTrue);
-  EXPECT_EQ(engine_.AddPictureAssignment(0, "&Save"), vbTrue);
+  EXPECT_EQ(engine_.AddPictureAssignment(1, "&Open"), True16);
+  EXPECT_EQ(engine_.AddPictureAssignment(0, "&Save"), True16);
   // A matching caption replaces the earlier entry, which goes to the end.
-  EXPECT_EQ(engine_.AddPictureAssignment(0, " &OPEN "), vbTrue);
+  EXPECT_EQ(engine_.AddPictureAssignment(0, " &OPEN "), True16);
   ASSERT_EQ(engine_.PicAssignmentCount(), 2);
   EXPECT_EQ(engine_.PicAssignment(0), "&Save");
   EXPECT_EQ(engine_.PicAssignment(1), " &OPEN ");
@@ -165,15 +165,15 @@ TEST_F(PictureList, AssignmentsMatchTrimmedCaptionsInAnyCase) {
 }
 
 TEST_F(PictureList, AssignmentsRefuseMissingSlotsAndBlankCaptions) {
-  EXPECT_EQ(engine_.AddPictureAssignment(0, "&New"), vbFalse);  // no slots
+  EXPECT_EQ(engine_.AddPictureAssignment(0, "&New"), False16);  // no slots
   Add(BitmapPicture(16, 16));
-  EXPECT_EQ(engine_.AddPictureAssignment(1, "&New"), vbFalse);
-  EXPECT_EQ(engine_.AddPictureAssignment(-1, "&New"), vbFalse);
-  EXPECT_EQ(engine_.AddPictureAssignment(0, "   "), vbFalse);
-  EXPECT_EQ(engine_.AddPictureAssignment(0, ""), vbFalse);
+  EXPECT_EQ(engine_.AddPictureAssignment(1, "&New"), False16);
+  EXPECT_EQ(engine_.AddPictureAssignment(-1, "&New"), False16);
+  EXPECT_EQ(engine_.AddPictureAssignment(0, "   "), False16);
+  EXPECT_EQ(engine_.AddPictureAssignment(0, ""), False16);
   EXPECT_EQ(engine_.PicAssignmentCount(), 0);
   EXPECT_EQ(engine_.PicAssignment(0), "");
-  EXPECT_EQ(engine_.RemovePictureAssignment("&New"), vbFalse);  // empty list
+  EXPECT_EQ(engine_.RemovePictureAssignment("&New"), False16);  // empty list
 }
 
 TEST_F(PictureList, RemovingMovesTheLastEntryIntoThePlace) {
@@ -183,18 +183,18 @@ TEST_F(PictureList, RemovingMovesTheLastEntryIntoThePlace) {
   engine_.AddPictureAssignment(0, "A");
   engine_.AddPictureAssignment(1, "B");
   engine_.AddPictureAssignment(2, "C");
-  EXPECT_EQ(engine_.RemovePictureAssignment(" a"), vbTrue);
+  EXPECT_EQ(engine_.RemovePictureAssignment(" a"), True16);
   ASSERT_EQ(engine_.PicAssignmentCount(), 2);
   EXPECT_EQ(engine_.PicAssignment(0), "C");
   EXPECT_EQ(engine_.PicAssignment(1), "B");
   // The moved entry is still found under its own caption and slot.
   EXPECT_EQ(Find("c"), 2);
   EXPECT_EQ(Find("A"), -1);
-  EXPECT_EQ(engine_.RemovePictureAssignment("Z"), vbTrue);  // no match: unchanged
-  EXPECT_EQ(engine_.RemovePictureAssignment("  "), vbFalse);
+  EXPECT_EQ(engine_.RemovePictureAssignment("Z"), True16);  // no match: unchanged
+  EXPECT_EQ(engine_.RemovePictureAssignment("  "), False16);
   EXPECT_EQ(engine_.PicAssignmentCount(), 2);
-  EXPECT_EQ(engine_.RemovePictureAssignment("C"), vbTrue);
-  EXPECT_EQ(engine_.RemovePictureAssignment("B"), vbTrue);
+  EXPECT_EQ(engine_.RemovePictureAssignment("C"), True16);
+  EXPECT_EQ(engine_.RemovePictureAssignment("B"), True16);
   EXPECT_EQ(engine_.PicAssignmentCount(), 0);
   EXPECT_EQ(Find("B"), -1);
 }
@@ -240,20 +240,20 @@ TEST_F(PictureList, EntriesAreReadAsFiveDigitsAndACaption) {
 TEST_F(PictureList, NeitherListGrowsPastItsSixteenBitCount) {
   const auto p = BitmapPicture(16, 16);
   Int16 slot = 0;
-  for (int i = 0; i < 32767; ++i) ASSERT_EQ(engine_.AddPicture(p, slot), vbTrue) << i;
+  for (int i = 0; i < 32767; ++i) ASSERT_EQ(engine_.AddPicture(p, slot), True16) << i;
   EXPECT_EQ(slot, 32766);
   slot = 5;
-  EXPECT_EQ(engine_.AddPicture(p, slot), vbFalse);
+  EXPECT_EQ(engine_.AddPicture(p, slot), False16);
   EXPECT_EQ(slot, 5);
   EXPECT_EQ(engine_.MenuPictureCount(), 32767);
   EXPECT_EQ(engine_.MenuPicture(32767), p);
 
   for (int i = 0; i < 32767; ++i)
-    ASSERT_EQ(engine_.AddPictureAssignment(Int16(i), "Item " + std::to_string(i)), vbTrue) << i;
-  EXPECT_EQ(engine_.AddPictureAssignment(0, "One more"), vbFalse);
+    ASSERT_EQ(engine_.AddPictureAssignment(Int16(i), "Item " + std::to_string(i)), True16) << i;
+  EXPECT_EQ(engine_.AddPictureAssignment(0, "One more"), False16);
   EXPECT_EQ(engine_.PicAssignmentCount(), 32767);
   // A caption already assigned may still be given another slot.
-  EXPECT_EQ(engine_.AddPictureAssignment(7, "item 0"), vbTrue);
+  EXPECT_EQ(engine_.AddPictureAssignment(7, "item 0"), True16);
   EXPECT_EQ(engine_.PicAssignmentCount(), 32767);
   EXPECT_EQ(Find("Item 0"), 7);
   EXPECT_EQ(Find("Item 32766"), 32766);

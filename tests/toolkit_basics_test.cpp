@@ -72,10 +72,10 @@ TEST(ToolkitMemoryDC, LifeCycleLeavesNothingBehind) {
 
   HGDIOBJ saved = 0;
   HBITMAP bmp = CreateCompatibleBitmap(dc, 8, 8);
-  ASSERT_EQ(SelectAndSave(dc, bmp, saved), vbTrue);
+  ASSERT_EQ(SelectAndSave(dc, bmp, saved), True16);
   EXPECT_EQ(GetSelectedBitmap(dc), bmp);
   EXPECT_NE(saved, 0u);
-  EXPECT_EQ(FreeMemoryDC(dc, saved), vbTrue);  // puts the stock bitmap back, deletes bmp
+  EXPECT_EQ(FreeMemoryDC(dc, saved), True16);  // puts the stock bitmap back, deletes bmp
   EXPECT_EQ(dc, 0u);
   EXPECT_EQ(saved, 0u);
   EXPECT_EQ(GetObjectType(bmp), 0u);
@@ -88,31 +88,31 @@ TEST(ToolkitMemoryDC, ZeroAndBadHandles) {
 
   // SelectAndSave refuses 0 for either handle and leaves hPrevious alone.
   HGDIOBJ prev = sentinel;
-  EXPECT_EQ(SelectAndSave(0, GetStockObject(BLACK_PEN), prev), vbFalse);
-  EXPECT_EQ(SelectAndSave(dc, 0, prev), vbFalse);
+  EXPECT_EQ(SelectAndSave(0, GetStockObject(BLACK_PEN), prev), False16);
+  EXPECT_EQ(SelectAndSave(dc, 0, prev), False16);
   EXPECT_EQ(prev, sentinel);
   // A selection that fails still counts as done and hands back 0.
-  EXPECT_EQ(SelectAndSave(dc, kMadeUp, prev), vbTrue);
+  EXPECT_EQ(SelectAndSave(dc, kMadeUp, prev), True16);
   EXPECT_EQ(prev, 0u);
 
   // hSaved 0: only the DC is deleted; the bitmap in it stays the caller's.
   HBITMAP bmp = CreateBitmap(4, 4, 1, 1, nullptr);
   SelectObject(dc, bmp);
   HGDIOBJ none = 0;
-  EXPECT_EQ(FreeMemoryDC(dc, none), vbTrue);
+  EXPECT_EQ(FreeMemoryDC(dc, none), True16);
   EXPECT_EQ(dc, 0u);
   EXPECT_EQ(GetObjectType(bmp), OBJ_BITMAP);
   EXPECT_TRUE(DeleteObject(bmp));
 
   // A 0 DC does nothing; a stale one fails and is left as it was.
   HGDIOBJ kept = sentinel;
-  EXPECT_EQ(FreeMemoryDC(dc, kept), vbFalse);
+  EXPECT_EQ(FreeMemoryDC(dc, kept), False16);
   EXPECT_EQ(kept, sentinel);
   HDC stale = CreateMemoryDC();
   DeleteDC(stale);
   HDC staleCopy = stale;
   HGDIOBJ noSaved = 0;
-  EXPECT_EQ(FreeMemoryDC(staleCopy, noSaved), vbFalse);
+  EXPECT_EQ(FreeMemoryDC(staleCopy, noSaved), False16);
   EXPECT_EQ(staleCopy, stale);
 
   EXPECT_EQ(GetSelectedBitmap(0), 0u);
@@ -130,18 +130,18 @@ TEST(DrawIconAt, OwnSizeGivenSizeAndRefusals) {
   for (const auto& c : cases) {
     MemorySurface s(8, 8);
     s.Fill(back);
-    EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, c.height, c.width), vbTrue);
+    EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, c.height, c.width), True16);
     EXPECT_EQ(s.at(c.lastRedX, c.lastRedY), 0x0000FFu);
     EXPECT_EQ(s.at(c.lastRedX + 1, c.lastRedY), back);
     EXPECT_EQ(s.at(c.lastRedX, c.lastRedY + 1), back);  // transparent row
   }
   MemorySurface s(4, 4);
-  EXPECT_EQ(DrawIconFrame(s.dc(), si.icon, 1, 1, 0, 0, 5), vbTrue);  // static: step ignored
+  EXPECT_EQ(DrawIconFrame(s.dc(), si.icon, 1, 1, 0, 0, 5), True16);  // static: step ignored
   EXPECT_EQ(s.at(1, 1), 0x0000FFu);
-  EXPECT_EQ(DrawIconAt(0, si.icon, 0, 0, 0, 0), vbFalse);
-  EXPECT_EQ(DrawIconAt(s.dc(), 0, 0, 0, 0, 0), vbFalse);
-  EXPECT_EQ(DrawIconAt(s.dc(), kMadeUp, 0, 0, 0, 0), vbFalse);
-  EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, -1, -1), vbFalse);
+  EXPECT_EQ(DrawIconAt(0, si.icon, 0, 0, 0, 0), False16);
+  EXPECT_EQ(DrawIconAt(s.dc(), 0, 0, 0, 0, 0), False16);
+  EXPECT_EQ(DrawIconAt(s.dc(), kMadeUp, 0, 0, 0, 0), False16);
+  EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, -1, -1), False16);
 }
 
 TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
@@ -149,12 +149,12 @@ TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
   {
     SmallIcon si;
     HBITMAP mask = 0x1111, color = 0x2222;
-    EXPECT_EQ(GetIconBitmaps(0, mask, color), vbFalse);
-    EXPECT_EQ(GetIconBitmaps(si.mask, mask, color), vbFalse);  // a bitmap is no icon
+    EXPECT_EQ(GetIconBitmaps(0, mask, color), False16);
+    EXPECT_EQ(GetIconBitmaps(si.mask, mask, color), False16);  // a bitmap is no icon
     EXPECT_EQ(mask, 0x1111u);
     EXPECT_EQ(color, 0x2222u);
 
-    ASSERT_EQ(GetIconBitmaps(si.icon, mask, color), vbTrue);
+    ASSERT_EQ(GetIconBitmaps(si.icon, mask, color), True16);
     EXPECT_NE(mask, si.mask);
     EXPECT_EQ(pv::BitmapPixel(color, 1, 0), 0x0000FFu);
     EXPECT_EQ(pv::BitmapPixel(mask, 1, 1), 0xFFFFFFu);
@@ -175,7 +175,7 @@ TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
     ICONINFO monoInfo{TRUE, 0, 0, monoBits, 0};
     HICON mono = CreateIconIndirect(&monoInfo);
     HBITMAP mMask = 0, mColor = 0x3333;
-    ASSERT_EQ(GetIconBitmaps(mono, mMask, mColor), vbTrue);
+    ASSERT_EQ(GetIconBitmaps(mono, mMask, mColor), True16);
     EXPECT_EQ(mColor, 0u);
     EXPECT_EQ(CreateIconFromBitmaps(mMask, mColor), 0u);
     EXPECT_EQ(CreateIconFromBitmaps(0, color), 0u);
@@ -197,7 +197,7 @@ TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
     Int32 h = 0, w = 0;
     Int16 bits = 0;
     double size = 0;
-    EXPECT_EQ(GetBitmapInfo(b, h, w, bits, size), vbTrue);
+    EXPECT_EQ(GetBitmapInfo(b, h, w, bits, size), True16);
     EXPECT_EQ(h, c.h);
     EXPECT_EQ(w, c.w);
     EXPECT_EQ(bits, c.bpp);
@@ -210,7 +210,7 @@ TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
     Int32 h = 7, w = 7;
     Int16 bits = 7;
     double size = 7;
-    EXPECT_EQ(GetBitmapInfo(bad, h, w, bits, size), vbFalse);
+    EXPECT_EQ(GetBitmapInfo(bad, h, w, bits, size), False16);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(bits, 0);
@@ -219,8 +219,8 @@ TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
 }
 
 TEST(InvalidateWindow, DesktopAndBadWindows) {
-  EXPECT_EQ(InvalidateWindow(GetDesktopWindow()), vbTrue);
-  EXPECT_EQ(InvalidateWindow(kMadeUp), vbFalse);
+  EXPECT_EQ(InvalidateWindow(GetDesktopWindow()), True16);
+  EXPECT_EQ(InvalidateWindow(kMadeUp), False16);
 }
 
 TEST(ToolkitBasics, RepeatedUseKeepsTheObjectCount) {

@@ -23,7 +23,7 @@ TEST_F(CopyPictureHandleTest, BitmapSizesAndFormat) {
   HBITMAP bmp = pvtest::MakeBitmap(16, 16, Pattern);
   const struct {
     Int32 width, height;
-    VBBool monochrome;
+    Bool16 monochrome;
     LONG outWidth, outHeight;
     WORD bitsPixel;
   } cases[] = {
@@ -32,12 +32,12 @@ TEST_F(CopyPictureHandleTest, BitmapSizesAndFormat) {
       {0, 32, 0, 16, 16, 32},
       {32, 32, 0, 32, 32, 32},
       {8, 4, 0, 8, 4, 32},
-      {0, 0, vbTrue, 16, 16, 1},
+      {0, 0, True16, 16, 16, 1},
       {0, 0, 1, 16, 16, 32},  // only -1 asks for monochrome
   };
   for (auto c : cases) {
     HANDLE copy = 0;
-    ASSERT_EQ(CopyPictureHandle(bmp, copy, 0, c.width, c.height, c.monochrome), vbTrue);
+    ASSERT_EQ(CopyPictureHandle(bmp, copy, 0, c.width, c.height, c.monochrome), True16);
     ASSERT_NE(copy, 0u);
     const BITMAP bm = BitmapRecord(copy);
     EXPECT_EQ(bm.bmWidth, c.outWidth) << c.width << "x" << c.height;
@@ -64,7 +64,7 @@ TEST_F(CopyPictureHandleTest, IconsCursorsAndMetafiles) {
   } cases[] = {{icon, 1}, {cursor, 2}, {emf, 3}};
   for (auto c : cases) {
     HANDLE copy = 0;
-    ASSERT_EQ(CopyPictureHandle(c.image, copy, c.type, 0, 0, 0), vbTrue) << c.type;
+    ASSERT_EQ(CopyPictureHandle(c.image, copy, c.type, 0, 0, 0), True16) << c.type;
     ASSERT_NE(copy, 0u);
     if (c.type == 3) {
       EXPECT_TRUE(DeleteEnhMetaFile(copy));
@@ -102,7 +102,7 @@ TEST_F(CopyPictureHandleTest, RefusalsLeaveTheCopyZero) {
   };
   for (auto c : cases) {
     HANDLE copy = 0xABCD;
-    EXPECT_EQ(CopyPictureHandle(c.image, copy, c.type, 0, 0, 0), vbFalse) << c.what;
+    EXPECT_EQ(CopyPictureHandle(c.image, copy, c.type, 0, 0, 0), False16) << c.what;
     EXPECT_EQ(copy, 0u) << c.what;
   }
   DeleteObject(bmp);
@@ -112,7 +112,7 @@ TEST_F(CopyPictureHandleTest, RefusalsLeaveTheCopyZero) {
 TEST_F(TileBitmapIntoDCTest, RepeatsThePictureColumnByColumn) {
   HBITMAP picture = pvtest::MakeBitmap(16, 16, Pattern);
   HDC dc = CreateCompatibleDC(0);
-  ASSERT_EQ(TileBitmapIntoDC(picture, dc, 40, 20, -1), vbTrue);
+  ASSERT_EQ(TileBitmapIntoDC(picture, dc, 40, 20, -1), True16);
   HBITMAP tiled = GetSelectedBitmap(dc);
   const BITMAP bm = BitmapRecord(tiled);
   EXPECT_EQ(bm.bmWidth, 40);
@@ -123,7 +123,7 @@ TEST_F(TileBitmapIntoDCTest, RepeatsThePictureColumnByColumn) {
     for (int x = 0; x < 40; ++x) ASSERT_EQ(pv::BitmapPixel(tiled, x, y), Pattern(x % 16, y % 16));
 
   // A smaller bitmap gets one copy: the picture's top-left corner.
-  ASSERT_EQ(TileBitmapIntoDC(picture, dc, 8, 8, -1), vbTrue);
+  ASSERT_EQ(TileBitmapIntoDC(picture, dc, 8, 8, -1), True16);
   tiled = GetSelectedBitmap(dc);
   EXPECT_EQ(BitmapRecord(tiled).bmWidth, 8);
   for (int y = 0; y < 8; ++y)
@@ -140,7 +140,7 @@ TEST_F(TileBitmapIntoDCTest, DeleteOldDecidesTheDisplacedBitmap) {
     HDC dc = CreateCompatibleDC(0);
     HBITMAP first = pvtest::MakeSolidBitmap(2, 2, 0);
     HGDIOBJ stock = SelectObject(dc, first);
-    ASSERT_EQ(TileBitmapIntoDC(picture, dc, 4, 4, deleteOld), vbTrue);
+    ASSERT_EQ(TileBitmapIntoDC(picture, dc, 4, 4, deleteOld), True16);
     const bool firstAlive = GetObjectType(first) == OBJ_BITMAP;
     EXPECT_EQ(firstAlive, deleteOld != -1) << deleteOld;
     DeleteObject(SelectObject(dc, stock));
@@ -172,7 +172,7 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
       {"screen DC cannot hold a bitmap", picture, screen, 4, 4},
   };
   for (auto c : cases) {
-    EXPECT_EQ(TileBitmapIntoDC(c.picture, c.dc, c.width, c.height, -1), vbFalse) << c.what;
+    EXPECT_EQ(TileBitmapIntoDC(c.picture, c.dc, c.width, c.height, -1), False16) << c.what;
     EXPECT_EQ(GetSelectedBitmap(dc), held) << c.what;
   }
   ReleaseDC(0, screen);

@@ -77,7 +77,7 @@ TEST_F(GreyDrawing, KeptGreysStayAndOtherColoursTurnGrey) {
   HBITMAP bmp = pvtest::MakeBitmap(7, 3, [&](int x, int) { return in[x]; });
   MemorySurface dest(10, 5);
   dest.Fill(kGreen);
-  ASSERT_EQ(DrawBitmapGrey(dest.dc(), bmp, 2, 1, 0, 0, 0), vbTrue);
+  ASSERT_EQ(DrawBitmapGrey(dest.dc(), bmp, 2, 1, 0, 0, 0), True16);
   for (int x = 0; x < 7; ++x) {
     EXPECT_EQ(dest.at(2 + x, 1), out[x]) << std::hex << in[x];
     EXPECT_EQ(dest.at(2 + x, 3), out[x]);
@@ -89,11 +89,11 @@ TEST_F(GreyDrawing, KeptGreysStayAndOtherColoursTurnGrey) {
 }
 
 TEST_F(GreyDrawing, InPlaceGreysTheCallersBitmapForGood) {
-  for (VBBool inPlace : {VBBool(0), VBBool(1), vbTrue}) {
+  for (Bool16 inPlace : {Bool16(0), Bool16(1), True16}) {
     HBITMAP bmp = pvtest::MakeSolidBitmap(4, 4, 0x0000FF);
     const auto before = pvtest::Bits(bmp);
     MemorySurface dest(4, 4);
-    ASSERT_EQ(DrawBitmapGrey(dest.dc(), bmp, 0, 0, 0, 0, inPlace), vbTrue);
+    ASSERT_EQ(DrawBitmapGrey(dest.dc(), bmp, 0, 0, 0, 0, inPlace), True16);
     EXPECT_EQ(dest.at(3, 3), 0x545454u);
     if (inPlace == 0)
       EXPECT_EQ(pvtest::Bits(bmp), before);
@@ -107,9 +107,9 @@ TEST_F(GreyDrawing, BlitBitmapCopiesAtItsOwnSize) {
   HBITMAP bmp = pvtest::MakeBitmap(8, 8, Framed);
   MemorySurface dest(12, 12);
   dest.Fill(kGreen);
-  EXPECT_EQ(BlitBitmap(dest.dc(), 0, 0, 0, 0, 0, SRCCOPY), vbFalse);
+  EXPECT_EQ(BlitBitmap(dest.dc(), 0, 0, 0, 0, 0, SRCCOPY), False16);
   EXPECT_EQ(dest.at(0, 0), kGreen);
-  ASSERT_EQ(BlitBitmap(dest.dc(), bmp, 2, 3, 0, 0, SRCCOPY), vbTrue);
+  ASSERT_EQ(BlitBitmap(dest.dc(), bmp, 2, 3, 0, 0, SRCCOPY), True16);
   ExpectBlock(dest, 2, 3, Framed);
   EXPECT_EQ(dest.at(10, 3), kGreen);
   DeleteObject(bmp);
@@ -120,7 +120,7 @@ TEST_F(TransparentDrawing, TransparentColourShowsTheDestination) {
   const auto before = pvtest::Bits(bmp);
   MemorySurface dest(12, 12);
   dest.Fill(kGreen);
-  ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, kMagenta, 3, 2, 0, 0, 0), vbTrue);
+  ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, kMagenta, 3, 2, 0, 0, 0), True16);
   ExpectBlock(dest, 3, 2, [](int x, int y) { return Framed(x, y) == kMagenta ? kGreen : Framed(x, y); });
   EXPECT_EQ(dest.at(2, 2), kGreen);
   EXPECT_EQ(dest.at(11, 9), kGreen);
@@ -134,7 +134,7 @@ TEST_F(TransparentDrawing, SourceOffsetStillRestoresEveryPixel) {
   const auto before = pvtest::Bits(bmp);
   MemorySurface dest(12, 12);
   dest.Fill(kGreen);
-  ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, kMagenta, 0, 0, 1, 1, 0), vbTrue);
+  ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, kMagenta, 0, 0, 1, 1, 0), True16);
   EXPECT_EQ(dest.at(0, 0), kBlue);          // the bitmap's (1, 1)
   EXPECT_EQ(dest.at(6, 0), kGreen);         // its magenta frame at (7, 1)
   EXPECT_EQ(dest.at(5, 5), 0x0000FFu);
@@ -160,7 +160,7 @@ TEST_F(TransparentDrawing, BackgroundDCAndColourChoices) {
     MemorySurface dest(12, 12);
     dest.Fill(kGreen);
     ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, c.trans, 2, 2, 0, 0, c.useBack ? back.dc() : 0),
-              vbTrue)
+              True16)
         << c.what;
     EXPECT_EQ(dest.at(2, 2), c.atFrame) << c.what;
     EXPECT_EQ(dest.at(5, 5), c.atCentre) << c.what;
@@ -175,7 +175,7 @@ TEST_F(TransparentDrawing, SystemColourPixelsAreTransparent) {
   MemorySurface dest(8, 8);
   dest.Fill(kGreen);
   ASSERT_EQ(DrawBitmapTransparent(dest.dc(), bmp, Colour(0x80000000u | COLOR_MENU), 0, 0, 0, 0, 0),
-            vbTrue);
+            True16);
   EXPECT_EQ(dest.at(0, 0), kGreen);
   EXPECT_EQ(dest.at(7, 7), 0x0000FFu);
   DeleteObject(bmp);
@@ -205,13 +205,13 @@ TEST_F(TransparentDrawing, RefusalsDrawNothing) {
       {"bitmap selected elsewhere", dest.dc(), holder.bitmap(), Colour(kMagenta), true},
   };
   for (auto c : cases) {
-    EXPECT_EQ(DrawBitmapTransparent(c.dc, c.bmp, c.trans, 0, 0, 0, 0, 0), vbFalse) << c.what;
+    EXPECT_EQ(DrawBitmapTransparent(c.dc, c.bmp, c.trans, 0, 0, 0, 0, 0), False16) << c.what;
     if (!c.copyWorks) {
-      EXPECT_EQ(DrawBitmapGreyTransparent(c.dc, c.bmp, c.trans, 0, 0, 0, 0, 0), vbFalse) << c.what;
+      EXPECT_EQ(DrawBitmapGreyTransparent(c.dc, c.bmp, c.trans, 0, 0, 0, 0, 0), False16) << c.what;
     }
     if (c.dc == dest.dc() && c.bmp == bmp) continue;  // only the colour is wrong
-    EXPECT_EQ(DrawBitmapGrey(c.dc, c.bmp, 0, 0, 0, 0, vbTrue), vbFalse) << c.what;
-    EXPECT_EQ(BlitBitmap(c.dc, c.bmp, 0, 0, 0, 0, SRCCOPY), vbFalse) << c.what;
+    EXPECT_EQ(DrawBitmapGrey(c.dc, c.bmp, 0, 0, 0, 0, True16), False16) << c.what;
+    EXPECT_EQ(BlitBitmap(c.dc, c.bmp, 0, 0, 0, 0, SRCCOPY), False16) << c.what;
   }
   EXPECT_EQ(dest.at(0, 0), kGreen);
   EXPECT_EQ(dest.at(4, 4), kGreen);
@@ -224,7 +224,7 @@ TEST_F(TransparentDrawing, GreyTransparentKeepsMagentaTransparent) {
   const auto before = pvtest::Bits(bmp);
   MemorySurface dest(8, 8);
   dest.Fill(kGreen);
-  ASSERT_EQ(DrawBitmapGreyTransparent(dest.dc(), bmp, kMagenta, 0, 0, 0, 0, 0), vbTrue);
+  ASSERT_EQ(DrawBitmapGreyTransparent(dest.dc(), bmp, kMagenta, 0, 0, 0, 0, 0), True16);
   ExpectBlock(dest, 0, 0, [](int x, int y) {
     const COLORREF c = Framed(x, y);
     return c == kMagenta ? kGreen : COLORREF(GreyColor(Colour(c), -1));
@@ -238,14 +238,14 @@ TEST_F(GreyIcons, IconsAndCursorsDrawGreyWithoutChangingTheCaller) {
     HICON icon = pvtest::MakeIcon(6, 6, 0x0000FF, !cursor);
     MemorySurface dest(10, 10);
     dest.Fill(kGreen);
-    const VBBool drawn = cursor ? DrawCursorGrey(dest.dc(), icon, 2, 2, 0, 0)
+    const Bool16 drawn = cursor ? DrawCursorGrey(dest.dc(), icon, 2, 2, 0, 0)
                                 : DrawIconGrey(dest.dc(), icon, 2, 2, 0, 0);
-    ASSERT_EQ(drawn, vbTrue);
+    ASSERT_EQ(drawn, True16);
     EXPECT_EQ(dest.at(2, 2), 0x545454u);  // 0 by 0 draws the icon's own 6 by 6
     EXPECT_EQ(dest.at(7, 7), 0x545454u);
     EXPECT_EQ(dest.at(8, 8), kGreen);
     HBITMAP mask = 0, color = 0;
-    ASSERT_EQ(GetIconBitmaps(icon, mask, color), vbTrue);
+    ASSERT_EQ(GetIconBitmaps(icon, mask, color), True16);
     EXPECT_EQ(pv::BitmapPixel(color, 0, 0), 0x0000FFu);
     DeleteObject(mask);
     DeleteObject(color);
@@ -257,10 +257,10 @@ TEST_F(GreyIcons, MonochromeAndMissingIconsDrawNothing) {
   HICON mono = pvtest::MakeMonochromeIcon(8, 8);
   MemorySurface dest(8, 8);
   dest.Fill(kGreen);
-  EXPECT_EQ(DrawIconGrey(dest.dc(), mono, 0, 0, 8, 8), vbFalse);
-  EXPECT_EQ(DrawCursorGrey(dest.dc(), mono, 0, 0, 8, 8), vbFalse);
-  EXPECT_EQ(DrawIconGrey(dest.dc(), 0, 0, 0, 8, 8), vbFalse);
-  EXPECT_EQ(DrawIconGrey(0, mono, 0, 0, 8, 8), vbFalse);
+  EXPECT_EQ(DrawIconGrey(dest.dc(), mono, 0, 0, 8, 8), False16);
+  EXPECT_EQ(DrawCursorGrey(dest.dc(), mono, 0, 0, 8, 8), False16);
+  EXPECT_EQ(DrawIconGrey(dest.dc(), 0, 0, 0, 8, 8), False16);
+  EXPECT_EQ(DrawIconGrey(0, mono, 0, 0, 8, 8), False16);
   EXPECT_EQ(dest.at(0, 0), kGreen);
   DestroyIcon(mono);
 }

@@ -35,7 +35,7 @@ TEST_F(MaskDCs, ImageAndMaskPixels) {
   HBITMAP bmp = pvtest::MakeBitmap(8, 8, Picture);
   HDC image = 0, mask = 0;
   HGDIOBJ imageOld = 0, maskOld = 0;
-  ASSERT_EQ(CreateMaskDCs(bmp, kMagenta, image, mask, imageOld, maskOld), vbTrue);
+  ASSERT_EQ(CreateMaskDCs(bmp, kMagenta, image, mask, imageOld, maskOld), True16);
   ASSERT_NE(image, 0u);
   ASSERT_NE(mask, 0u);
   EXPECT_NE(imageOld, 0u);
@@ -49,8 +49,8 @@ TEST_F(MaskDCs, ImageAndMaskPixels) {
       ASSERT_EQ(GetPixel(image, x, y), transparent ? kWhite : Picture(x, y)) << x << "," << y;
     }
   // Freeing each DC with its first object deletes the bitmap it holds.
-  EXPECT_EQ(FreeMemoryDC(image, imageOld), vbTrue);
-  EXPECT_EQ(FreeMemoryDC(mask, maskOld), vbTrue);
+  EXPECT_EQ(FreeMemoryDC(image, imageOld), True16);
+  EXPECT_EQ(FreeMemoryDC(mask, maskOld), True16);
   EXPECT_FALSE(Alive(bmp));
 }
 
@@ -71,7 +71,7 @@ TEST_F(MaskDCs, RequestValues) {
     HBITMAP bmp = pvtest::MakeBitmap(8, 8, Picture);
     HDC image = c.imageDC, mask = c.maskDC;
     HGDIOBJ imageOld = c.imageOld, maskOld = c.maskOld;
-    ASSERT_EQ(CreateMaskDCs(bmp, kMagenta, image, mask, imageOld, maskOld), vbTrue);
+    ASSERT_EQ(CreateMaskDCs(bmp, kMagenta, image, mask, imageOld, maskOld), True16);
     EXPECT_EQ(image != 0, c.imageBack);
     EXPECT_EQ(mask != 0, c.maskBack);
     // A DC not wanted comes back 0 with its old object; a first object
@@ -95,7 +95,7 @@ TEST_F(MaskDCs, RequestValues) {
       HBITMAP held = GetSelectedBitmap(*dc);
       if (*old == kNotWanted) *old = 0;
       const bool handedBack = *old != 0;
-      EXPECT_EQ(FreeMemoryDC(*dc, *old), vbTrue);
+      EXPECT_EQ(FreeMemoryDC(*dc, *old), True16);
       if (!handedBack) DeleteObject(held);
     }
   }
@@ -120,7 +120,7 @@ TEST_F(MaskDCs, RefusalsLeaveTheBitmapAndOutputsAlone) {
   for (auto c : cases) {
     HDC image = c.imageDC, mask = c.maskDC;
     HGDIOBJ imageOld = 5, maskOld = 6;
-    EXPECT_EQ(CreateMaskDCs(c.bmp, c.trans, image, mask, imageOld, maskOld), vbFalse) << c.what;
+    EXPECT_EQ(CreateMaskDCs(c.bmp, c.trans, image, mask, imageOld, maskOld), False16) << c.what;
     EXPECT_EQ(image, c.imageDC);
     EXPECT_EQ(mask, c.maskDC);
     EXPECT_EQ(imageOld, 5u);
@@ -153,7 +153,7 @@ TEST_F(BlitEx, SourcesAndSizes) {
     const HBITMAP source = c.fromDC ? src.bitmap() : bmp;
     ASSERT_EQ(BlitBitmapEx(dest.dc(), c.fromDC ? src.dc() : 0, c.withBitmap ? bmp : 0, 4, 5, 0, 0,
                            c.srcHeight, c.srcWidth, SRCCOPY, 0, 0, 0, 0, 0),
-              vbTrue);
+              True16);
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 10; ++x) {
         const bool inside = x < c.drawnWidth && y < c.drawnHeight;
@@ -167,19 +167,19 @@ TEST_F(BlitEx, SourcesAndSizes) {
 TEST_F(BlitEx, StretchOnlyWhenAskedWithAnotherNonZeroSize) {
   HBITMAP bmp = pvtest::MakeBitmap(8, 8, Picture);
   const struct {
-    VBBool stretch;
+    Bool16 stretch;
     Int32 destHeight, destWidth;
     bool stretched;
   } cases[] = {
-      {vbTrue, 16, 16, true},  {vbTrue, 8, 8, false}, {VBBool(1), 16, 16, false},
-      {vbTrue, 0, 16, false},  {vbTrue, 16, 0, false}, {VBBool(0), 16, 16, false},
+      {True16, 16, 16, true},  {True16, 8, 8, false}, {Bool16(1), 16, 16, false},
+      {True16, 0, 16, false},  {True16, 16, 0, false}, {Bool16(0), 16, 16, false},
   };
   for (auto c : cases) {
     MemorySurface dest(16, 16);
     dest.Fill(kGreen);
     ASSERT_EQ(BlitBitmapEx(dest.dc(), 0, bmp, 0, 0, 0, 0, 0, 0, SRCCOPY, c.stretch, c.destHeight,
                            c.destWidth, 0, 0),
-              vbTrue);
+              True16);
     EXPECT_EQ(dest.at(15, 15), c.stretched ? Picture(7, 7) : kGreen)
         << c.stretch << " " << c.destHeight << "x" << c.destWidth;
     EXPECT_EQ(dest.at(7, 7), c.stretched ? Picture(3, 3) : Picture(7, 7));
@@ -204,14 +204,14 @@ TEST_F(BlitEx, RefreshInvalidatesOnlyAfterASuccessfulCopy) {
   const struct {
     const char* what;
     HBITMAP source;
-    VBBool refresh;
+    Bool16 refresh;
     HWND hwnd;
     bool invalidated;
   } cases[] = {
-      {"success", bmp, vbTrue, window, true},
-      {"refresh not -1", bmp, VBBool(1), window, false},
-      {"no window", bmp, vbTrue, 0, false},
-      {"failed copy", stale, vbTrue, window, false},
+      {"success", bmp, True16, window, true},
+      {"refresh not -1", bmp, Bool16(1), window, false},
+      {"no window", bmp, True16, 0, false},
+      {"failed copy", stale, True16, window, false},
   };
   for (auto c : cases) {
     redrawn.clear();
@@ -242,7 +242,7 @@ TEST_F(BlitEx, Refusals) {
   };
   for (auto c : cases)
     EXPECT_EQ(BlitBitmapEx(c.dest, c.srcDC, c.srcBitmap, 0, 0, 0, 0, 0, 0, SRCCOPY, 0, 0, 0, 0, 0),
-              vbFalse)
+              False16)
         << c.what;
   ReleaseDC(0, screen);
   DeleteObject(bmp);

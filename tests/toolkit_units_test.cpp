@@ -35,19 +35,19 @@ TEST_F(ScreenUnits, HimetricToPixelsAtFifteenUnitsPerPixel) {
   };
   for (auto c : cases) {
     Int32 h = -7, w = -7;
-    EXPECT_EQ(HimetricToPixels(c.himetricHeight, c.himetricWidth, h, w, vbTrue), vbTrue);
+    EXPECT_EQ(HimetricToPixels(c.himetricHeight, c.himetricWidth, h, w, True16), True16);
     EXPECT_EQ(h, c.pixelHeight) << c.himetricHeight;
     EXPECT_EQ(w, c.pixelWidth) << c.himetricWidth;
   }
 }
 
 TEST_F(ScreenUnits, BothSidesZeroIsRefusedOnEitherRoute) {
-  for (VBBool route : {vbTrue, VBBool(0), VBBool(1)}) {
+  for (Bool16 route : {True16, Bool16(0), Bool16(1)}) {
     Int32 h = 5, w = 5;
-    EXPECT_EQ(HimetricToPixels(0, 0, h, w, route), vbFalse);
+    EXPECT_EQ(HimetricToPixels(0, 0, h, w, route), False16);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(w, 0);
-    EXPECT_EQ(PixelsToHimetric(0, 0, h, w, route), vbFalse);
+    EXPECT_EQ(PixelsToHimetric(0, 0, h, w, route), False16);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(w, 0);
   }
@@ -55,7 +55,7 @@ TEST_F(ScreenUnits, BothSidesZeroIsRefusedOnEitherRoute) {
 
 TEST_F(ScreenUnits, PixelsToHimetricIsTheInverse) {
   Int32 h = 0, w = 0;
-  EXPECT_EQ(PixelsToHimetric(16, 96, h, w, vbTrue), vbTrue);
+  EXPECT_EQ(PixelsToHimetric(16, 96, h, w, True16), True16);
   EXPECT_EQ(h, 423);  // 423.33
   EXPECT_EQ(w, 2540);
 }
@@ -113,7 +113,7 @@ TEST(ScreenMetrics, UnitsPerPixelFromMillimetresRoundedToATenth) {
 TEST_F(ScreenUnits, MetricsOfTheStandInScreen) {
   Int32 horz = 0, vert = 0, bits = 0;
   float ux = 0, uy = 0;
-  ASSERT_EQ(GetScreenMetrics(horz, vert, ux, uy, bits), vbTrue);
+  ASSERT_EQ(GetScreenMetrics(horz, vert, ux, uy, bits), True16);
   EXPECT_EQ(horz, 1024);
   EXPECT_EQ(vert, 768);
   EXPECT_EQ(bits, 32);
@@ -122,12 +122,12 @@ TEST_F(ScreenUnits, MetricsOfTheStandInScreen) {
   EXPECT_FLOAT_EQ(uy, 15.0f);
 
   // Any UseScreen other than -1 takes this physical route.
-  for (VBBool route : {VBBool(0), VBBool(1)}) {
+  for (Bool16 route : {Bool16(0), Bool16(1)}) {
     Int32 ph = 0, pw = 0;
-    EXPECT_EQ(HimetricToPixels(423, 2540, ph, pw, route), vbTrue);
+    EXPECT_EQ(HimetricToPixels(423, 2540, ph, pw, route), True16);
     EXPECT_EQ(ph, 16);
     EXPECT_EQ(pw, 96);
-    EXPECT_EQ(PixelsToHimetric(16, 96, ph, pw, route), vbTrue);
+    EXPECT_EQ(PixelsToHimetric(16, 96, ph, pw, route), True16);
     EXPECT_EQ(ph, 423);
     EXPECT_EQ(pw, 2540);
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"

@@ -81,18 +81,18 @@ void GreyPixels(HDC hDC, Int32 width, Int32 height, Colour keep) {
 
 }  // namespace grey
 
-VBBool DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
-                      VBBool InPlace) {
-  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+Bool16 DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
+                      Bool16 InPlace) {
+  if (hDestDC == 0 || hBitmap == 0) return False16;
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
-  if (!screen) return vbFalse;
+  if (!screen) return False16;
 
-  VBBool result = vbFalse;
+  Bool16 result = False16;
   HDC scratch = CreateCompatibleDC(screen);
   HANDLE copy = 0;
   HGDIOBJ kept = 0;
-  if (scratch && (InPlace != 0 || CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) == vbTrue)) {
+  if (scratch && (InPlace != 0 || CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) == True16)) {
     const HBITMAP working = InPlace != 0 ? hBitmap : copy;
     // A bitmap that cannot be selected (it lives in another DC) cannot be
     // read through the scratch DC: there is nothing to draw.
@@ -101,7 +101,7 @@ VBBool DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX
     if (kept && GetObjectA(working, sizeof bm, &bm) != 0 && bm.bmHeight > 0 && bm.bmWidth > 0) {
       grey::GreyPixels(scratch, bm.bmWidth, bm.bmHeight, -1);
       BitBlt(hDestDC, X, Y, bm.bmWidth, bm.bmHeight, scratch, SrcX, SrcY, SRCCOPY);
-      result = vbTrue;
+      result = True16;
     }
   }
 

@@ -2,7 +2,7 @@
 // by the grey drawing routines.
 #pragma once
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "platform/win32.h"
 
 namespace modBitmap::grey {

@@ -37,18 +37,18 @@ void HandBack(bool wanted, bool deleteFirstObject, HDC dc, HGDIOBJ kept, HANDLE 
 
 }  // namespace
 
-VBBool CreateMaskDCs(HBITMAP hBitmap, Colour TransColor, HDC& hImageDC, HDC& hMaskDC,
+Bool16 CreateMaskDCs(HBITMAP hBitmap, Colour TransColor, HDC& hImageDC, HDC& hMaskDC,
                      HGDIOBJ& hImageOld, HGDIOBJ& hMaskOld) {
-  if (hBitmap == 0) return vbFalse;
+  if (hBitmap == 0) return False16;
   const bool wantImage = hImageDC != kNotWanted;
   const bool wantMask = hMaskDC != kNotWanted;
-  if (!wantImage && !wantMask) return vbFalse;
+  if (!wantImage && !wantMask) return False16;
   const Colour trans = TranslateColor(TransColor, 0);
-  if (trans == -1) return vbFalse;
+  if (trans == -1) return False16;
   Int32 height = 0, width = 0;
   Int16 bitsPixel = 0;
   double imageSize = 0;
-  if (GetBitmapInfo(hBitmap, height, width, bitsPixel, imageSize) != vbTrue) return vbFalse;
+  if (GetBitmapInfo(hBitmap, height, width, bitsPixel, imageSize) != True16) return False16;
 
   HDC monoDC = CreateMemoryDC();
   HDC maskDC = CreateMemoryDC();
@@ -81,7 +81,7 @@ VBBool CreateMaskDCs(HBITMAP hBitmap, Colour TransColor, HDC& hImageDC, HDC& hMa
   FreeMemoryDC(monoDC, monoOld);
   if (monoBitmap) DeleteObject(monoBitmap);
   if (monoDC) DeleteDC(monoDC);
-  return vbTrue;
+  return True16;
 }
 
 }  // namespace modBitmap

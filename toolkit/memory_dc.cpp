@@ -5,12 +5,12 @@
 
 namespace modBitmap {
 
-VBBool SelectAndSave(HDC hDC, HGDIOBJ hObject, HGDIOBJ& hPrevious) {
-  if (hDC == 0 || hObject == 0) return vbFalse;
+Bool16 SelectAndSave(HDC hDC, HGDIOBJ hObject, HGDIOBJ& hPrevious) {
+  if (hDC == 0 || hObject == 0) return False16;
   // A failed selection stores 0 and still counts as done: the caller's
   // FreeMemoryDC then has nothing to put back.
   hPrevious = SelectObject(hDC, hObject);
-  return vbTrue;
+  return True16;
 }
 
 HDC CreateMemoryDC() {
@@ -22,15 +22,15 @@ HDC CreateMemoryDC() {
   return dc;
 }
 
-VBBool FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved) {
-  if (hDC == 0) return vbFalse;
+Bool16 FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved) {
+  if (hDC == 0) return False16;
   if (hSaved != 0) {
     DeleteObject(SelectObject(hDC, hSaved));
     hSaved = 0;
   }
-  if (!DeleteDC(hDC)) return vbFalse;
+  if (!DeleteDC(hDC)) return False16;
   hDC = 0;
-  return vbTrue;
+  return True16;
 }
 
 HBITMAP GetSelectedBitmap(HDC hDC) { return GetCurrentObject(hDC, OBJ_BITMAP); }

@@ -8,7 +8,7 @@
 // device context and bitmap a routine makes is deleted before it returns.
 #pragma once
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "platform/win32.h"
 
 namespace modBitmap {
@@ -22,25 +22,25 @@ Colour TranslateColor(Colour color, HPALETTE hPalette = 0);
 // Selects hObject into hDC and stores the displaced object in hPrevious.
 // False (hPrevious untouched) when either handle is 0; true otherwise, even
 // when the selection itself failed.
-VBBool SelectAndSave(HDC hDC, HGDIOBJ hObject, HGDIOBJ& hPrevious);
+Bool16 SelectAndSave(HDC hDC, HGDIOBJ hObject, HGDIOBJ& hPrevious);
 // A memory DC compatible with the screen, holding the 1x1 monochrome bitmap.
 HDC CreateMemoryDC();
 // Puts hSaved back (deleting what it displaces) and deletes the DC.
-VBBool FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved);
+Bool16 FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved);
 
-VBBool DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width);
-VBBool DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
+Bool16 DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width);
+Bool16 DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
                      Int32 AniStep);
 // New copies of an icon's bitmaps, which the caller deletes; hColor is 0 for
 // a monochrome icon.
-VBBool GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor);
+Bool16 GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor);
 HICON CreateIconFromBitmaps(HBITMAP hMask, HBITMAP hColor);
 HCURSOR CreateCursorFromBitmaps(HBITMAP hMask, HBITMAP hColor, Int32 XHotspot, Int32 YHotspot);
 // ImageSize: the bytes the pixels would take at 24 bits per pixel, rows
 // padded to 4 bytes.
-VBBool GetBitmapInfo(HBITMAP hBitmap, Int32& Height, Int32& Width, Int16& BitsPixel,
+Bool16 GetBitmapInfo(HBITMAP hBitmap, Int32& Height, Int32& Width, Int16& BitsPixel,
                      double& ImageSize);
-VBBool InvalidateWindow(HWND hWnd);
+Bool16 InvalidateWindow(HWND hWnd);
 HBITMAP GetSelectedBitmap(HDC hDC);
 
 }  // namespace modBitmap

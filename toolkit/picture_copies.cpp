@@ -27,7 +27,7 @@ bool ImageSize(HANDLE image, Int32 type, Int32& width, Int32& height) {
     case kImageIcon:
     case kImageCursor: {
       HBITMAP mask = 0, color = 0;
-      if (GetIconBitmaps(image, mask, color) != vbTrue) return false;
+      if (GetIconBitmaps(image, mask, color) != True16) return false;
       BITMAP bm{};
       const bool read = GetObjectA(color, sizeof bm, &bm) != 0;
       DeleteObject(mask);
@@ -57,34 +57,34 @@ bool ImageSize(HANDLE image, Int32 type, Int32& width, Int32& height) {
 
 }  // namespace
 
-VBBool CopyPictureHandle(HANDLE hImage, HANDLE& hCopy, Int32 ImageType, Int32 Width, Int32 Height,
-                         VBBool Monochrome) {
+Bool16 CopyPictureHandle(HANDLE hImage, HANDLE& hCopy, Int32 ImageType, Int32 Width, Int32 Height,
+                         Bool16 Monochrome) {
   hCopy = 0;
-  if (hImage == 0) return vbFalse;
-  if ((Width == 0 || Height == 0) && !ImageSize(hImage, ImageType, Width, Height)) return vbFalse;
-  const UINT flags = Monochrome == vbTrue ? LR_MONOCHROME : LR_DEFAULTCOLOR;
+  if (hImage == 0) return False16;
+  if ((Width == 0 || Height == 0) && !ImageSize(hImage, ImageType, Width, Height)) return False16;
+  const UINT flags = Monochrome == True16 ? LR_MONOCHROME : LR_DEFAULTCOLOR;
   hCopy = CopyImage(hImage, UINT(ImageType), Width, Height, flags);
-  return ToVB(hCopy != 0);
+  return ToBool16(hCopy != 0);
 }
 
-VBBool TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int32 DeleteOld) {
-  if (hBitmap == 0 || hDC == 0 || Width == 0 || Height == 0) return vbFalse;
+Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int32 DeleteOld) {
+  if (hBitmap == 0 || hDC == 0 || Width == 0 || Height == 0) return False16;
   BITMAP bm{};
-  if (GetObjectA(hBitmap, sizeof bm, &bm) == 0) return vbFalse;
+  if (GetObjectA(hBitmap, sizeof bm, &bm) == 0) return False16;
 
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
-  if (!screen) return vbFalse;
+  if (!screen) return False16;
   HDC source = CreateCompatibleDC(screen);
   if (!source) {
     ReleaseDC(desktop, screen);
-    return vbFalse;
+    return False16;
   }
   HBITMAP tiled = CreateCompatibleBitmap(screen, Width, Height);
   ReleaseDC(desktop, screen);
   if (!tiled) {
     DeleteDC(source);
-    return vbFalse;
+    return False16;
   }
 
   // A DC that cannot take the new bitmap (not a memory DC, or no DC at all)
@@ -93,23 +93,23 @@ VBBool TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int
   if (!displaced) {
     DeleteObject(tiled);
     DeleteDC(source);
-    return vbFalse;
+    return False16;
   }
   if (DeleteOld == -1) DeleteObject(displaced);
 
   // A picture that cannot be selected (it lives in another DC, or it was
   // the bitmap just deleted) has nothing to copy from.
   HGDIOBJ kept = SelectObject(source, hBitmap);
-  VBBool result = ToVB(kept != 0);
+  Bool16 result = ToBool16(kept != 0);
   if (kept && Width <= bm.bmWidth && Height <= bm.bmHeight) {
     BitBlt(hDC, 0, 0, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
   } else if (kept && bm.bmWidth > 0 && bm.bmHeight > 0) {
     // Column by column; 64-bit steps so that sides near the 32-bit limit
     // cannot wrap around.
-    for (int64_t x = 0; x < Width && result == vbTrue; x += bm.bmWidth)
+    for (int64_t x = 0; x < Width && result == True16; x += bm.bmWidth)
       for (int64_t y = 0; y < Height; y += bm.bmHeight)
         if (!BitBlt(hDC, int(x), int(y), bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY)) {
-          result = vbFalse;
+          result = False16;
           break;
         }
   }

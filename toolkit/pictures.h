@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 #include "platform/win32.h"
 
 namespace modBitmap {
@@ -25,14 +25,14 @@ namespace modBitmap {
 
 // False (both outputs 0) when both inputs are 0 or the physical metrics
 // cannot be read.
-VBBool HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelHeight,
-                        Int32& PixelWidth, VBBool UseScreen);
-VBBool PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
-                        Int32& HimetricWidth, VBBool UseScreen);
+Bool16 HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelHeight,
+                        Int32& PixelWidth, Bool16 UseScreen);
+Bool16 PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
+                        Int32& HimetricWidth, Bool16 UseScreen);
 // The screen's resolution and colour depth, and the size of one pixel in
 // 1/1440 inch from its size in millimetres (56.7 units per millimetre),
 // rounded to a tenth. False (all outputs 0) without a screen DC.
-VBBool GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
+Bool16 GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
                         float& UnitsPerPixelY, Int32& BitsPixel);
 
 // ---- picture handle copies --------------------------------------------------
@@ -40,14 +40,14 @@ VBBool GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
 // metafile) that the caller owns. A 0 Width or Height takes both sides from
 // the image. Monochrome -1 asks for a monochrome copy. False with hCopy 0
 // when the image is 0, its size cannot be read or the copy fails.
-VBBool CopyPictureHandle(HANDLE hImage, HANDLE& hCopy, Int32 ImageType, Int32 Width, Int32 Height,
-                         VBBool Monochrome);
+Bool16 CopyPictureHandle(HANDLE hImage, HANDLE& hCopy, Int32 ImageType, Int32 Width, Int32 Height,
+                         Bool16 Monochrome);
 // Selects a new screen-format bitmap of Width by Height into hDC and fills
 // it with the picture, repeated side by side when the picture is smaller.
 // DeleteOld -1 deletes the bitmap it displaces; otherwise that one is left
 // alone. False, with hDC unchanged, when the bitmap cannot be made or
 // selected.
-VBBool TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int32 DeleteOld);
+Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int32 DeleteOld);
 
 // ---- grey, transparent and masked drawing -----------------------------------
 // Colours that the grey drawings leave as they are.
@@ -62,26 +62,26 @@ Colour GreyColor(Colour Color, Colour KeepColor);
 
 // The bitmaps are drawn whole (their own width and height) with their top
 // left at (X, Y); (SrcX, SrcY) is the first pixel taken from the bitmap.
-VBBool BlitBitmap(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
+Bool16 BlitBitmap(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
                   DWORD Rop);
 // Draws the bitmap greyed. InPlace non-zero greys the caller's bitmap for
 // good; 0 greys a private copy.
-VBBool DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
-                      VBBool InPlace);
+Bool16 DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
+                      Bool16 InPlace);
 // Draws the bitmap with TransColor showing the background: that of hBackDC
 // at (X, Y) when it is not 0, else what hDestDC already holds. The caller's
 // bitmap is changed during the call and has its own pixels again after it.
 // False for a 0 handle, a colour that names none, or a bitmap that cannot be
 // read or selected.
-VBBool DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X, Int32 Y,
+Bool16 DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X, Int32 Y,
                              Int32 SrcX, Int32 SrcY, HDC hBackDC);
 // Greys a copy (keeping TransColor) and draws it transparently.
-VBBool DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X,
+Bool16 DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X,
                                  Int32 Y, Int32 SrcX, Int32 SrcY, HDC hBackDC);
 // Draws a greyed copy of the icon (or cursor, hot spot 0, 0); a 0 Height or
 // Width draws at the icon's own size. False for a monochrome icon.
-VBBool DrawIconGrey(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width);
-VBBool DrawCursorGrey(HDC hDC, HCURSOR hCursor, Int32 X, Int32 Y, Int32 Height, Int32 Width);
+Bool16 DrawIconGrey(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width);
+Bool16 DrawCursorGrey(HDC hDC, HCURSOR hCursor, Int32 X, Int32 Y, Int32 Height, Int32 Width);
 
 // ---- mask device contexts and general blits ---------------------------------
 // The request value of CreateMaskDCs' in-out handles.
@@ -94,14 +94,14 @@ inline constexpr HANDLE kNotWanted = 0xFFFFFFFFu;
 // hMaskOld: the DC's first object is deleted instead of handed back. Past its
 // checks the routine consumes hBitmap: it stays in the image DC, or is
 // deleted when no image DC is wanted.
-VBBool CreateMaskDCs(HBITMAP hBitmap, Colour TransColor, HDC& hImageDC, HDC& hMaskDC,
+Bool16 CreateMaskDCs(HBITMAP hBitmap, Colour TransColor, HDC& hImageDC, HDC& hMaskDC,
                      HGDIOBJ& hImageOld, HGDIOBJ& hMaskOld);
 // Copies from a DC or from a bitmap (a 0 source size takes that side from
 // the source bitmap) with any raster operation; Stretch -1 scales to
 // DestHeight by DestWidth unless that is the source size or has a 0 side.
 // Refresh -1 invalidates hWnd after a successful copy.
-VBBool BlitBitmapEx(HDC hDestDC, HDC hSrcDC, HBITMAP hSrcBitmap, Int32 DestX, Int32 DestY,
+Bool16 BlitBitmapEx(HDC hDestDC, HDC hSrcDC, HBITMAP hSrcBitmap, Int32 DestX, Int32 DestY,
                     Int32 SrcX, Int32 SrcY, Int32 SrcHeight, Int32 SrcWidth, DWORD Rop,
-                    VBBool Stretch, Int32 DestHeight, Int32 DestWidth, VBBool Refresh, HWND hWnd);
+                    Bool16 Stretch, Int32 DestHeight, Int32 DestWidth, Bool16 Refresh, HWND hWnd);
 
 }  // namespace modBitmap

@@ -28,11 +28,11 @@ struct Scratch {
 
 }  // namespace
 
-VBBool DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X, Int32 Y,
+Bool16 DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X, Int32 Y,
                              Int32 SrcX, Int32 SrcY, HDC hBackDC) {
-  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+  if (hDestDC == 0 || hBitmap == 0) return False16;
   const Colour trans = TranslateColor(TransColor, 0);
-  if (trans == -1) return vbFalse;
+  if (trans == -1) return False16;
 
   // The source DC is deleted at the end with the bitmap still in it, which
   // frees the bitmap. A bitmap that names nothing or lives in another DC
@@ -42,7 +42,7 @@ VBBool DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, In
   BITMAP bm{};
   if (!SelectObject(source, hBitmap) || GetObjectA(hBitmap, sizeof bm, &bm) == 0) {
     if (source) DeleteDC(source);
-    return vbFalse;
+    return False16;
   }
   const int w = bm.bmWidth, h = bm.bmHeight;
 
@@ -81,23 +81,23 @@ VBBool DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, In
   for (Scratch* s : {&inverse, &mask, &composite, &save}) s->Unselect();
   for (HDC dc : {inverse.dc, composite.dc, mask.dc, source, save.dc})
     if (dc) DeleteDC(dc);
-  return vbTrue;
+  return True16;
 }
 
-VBBool DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X,
+Bool16 DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, Int32 X,
                                  Int32 Y, Int32 SrcX, Int32 SrcY, HDC hBackDC) {
-  if (hDestDC == 0 || hBitmap == 0) return vbFalse;
+  if (hDestDC == 0 || hBitmap == 0) return False16;
   const Colour trans = TranslateColor(TransColor, 0);
-  if (trans == -1) return vbFalse;
+  if (trans == -1) return False16;
   HDC scratch = CreateMemoryDC();
-  if (!scratch) return vbFalse;
+  if (!scratch) return False16;
   HANDLE copy = 0;
-  if (CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) != vbTrue) {
+  if (CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) != True16) {
     DeleteDC(scratch);
-    return vbFalse;
+    return False16;
   }
 
-  VBBool result = vbFalse;
+  Bool16 result = False16;
   BITMAP bm{};
   if (copy && GetObjectA(copy, sizeof bm, &bm) != 0) {
     HGDIOBJ kept = SelectObject(scratch, copy);
@@ -105,8 +105,8 @@ VBBool DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor
     // transparent, whatever colour it is.
     if (kept) grey::GreyPixels(scratch, bm.bmWidth, bm.bmHeight, trans);
     if (kept) SelectObject(scratch, kept);
-    result = ToVB(DrawBitmapTransparent(hDestDC, copy, TransColor, X, Y, SrcX, SrcY, hBackDC) ==
-                  vbTrue);
+    result = ToBool16(DrawBitmapTransparent(hDestDC, copy, TransColor, X, Y, SrcX, SrcY, hBackDC) ==
+                  True16);
   }
   DeleteDC(scratch);
   if (copy) DeleteObject(copy);

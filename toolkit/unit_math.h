@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/vb_types.h"
+#include "platform/value_widths.h"
 
 namespace modBitmap::units {
 

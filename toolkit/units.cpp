@@ -52,46 +52,46 @@ void ScreenUnitsPerPixel(float& unitsX, float& unitsY) {
 
 // The units per pixel of the route that UseScreen picks; false when the
 // physical metrics cannot be read.
-bool RouteUnits(VBBool useScreen, float& unitsX, float& unitsY) {
-  if (useScreen == vbTrue) {
+bool RouteUnits(Bool16 useScreen, float& unitsX, float& unitsY) {
+  if (useScreen == True16) {
     ScreenUnitsPerPixel(unitsX, unitsY);
     return true;
   }
   Int32 horzRes, vertRes, bitsPixel;
-  return GetScreenMetrics(horzRes, vertRes, unitsX, unitsY, bitsPixel) == vbTrue;
+  return GetScreenMetrics(horzRes, vertRes, unitsX, unitsY, bitsPixel) == True16;
 }
 
 }  // namespace
 
-VBBool HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelHeight,
-                        Int32& PixelWidth, VBBool UseScreen) {
+Bool16 HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelHeight,
+                        Int32& PixelWidth, Bool16 UseScreen) {
   PixelHeight = PixelWidth = 0;
-  if (HimetricHeight == 0 && HimetricWidth == 0) return vbFalse;
+  if (HimetricHeight == 0 && HimetricWidth == 0) return False16;
   float unitsX, unitsY;
-  if (!RouteUnits(UseScreen, unitsX, unitsY)) return vbFalse;
+  if (!RouteUnits(UseScreen, unitsX, unitsY)) return False16;
   units::HimetricToPixelsAt(HimetricHeight, HimetricWidth, unitsX, unitsY, PixelHeight,
                             PixelWidth);
-  return vbTrue;
+  return True16;
 }
 
-VBBool PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
-                        Int32& HimetricWidth, VBBool UseScreen) {
+Bool16 PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
+                        Int32& HimetricWidth, Bool16 UseScreen) {
   HimetricHeight = HimetricWidth = 0;
-  if (PixelHeight == 0 && PixelWidth == 0) return vbFalse;
+  if (PixelHeight == 0 && PixelWidth == 0) return False16;
   float unitsX, unitsY;
-  if (!RouteUnits(UseScreen, unitsX, unitsY)) return vbFalse;
+  if (!RouteUnits(UseScreen, unitsX, unitsY)) return False16;
   units::PixelsToHimetricAt(PixelHeight, PixelWidth, unitsX, unitsY, HimetricHeight,
                             HimetricWidth);
-  return vbTrue;
+  return True16;
 }
 
-VBBool GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
+Bool16 GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
                         float& UnitsPerPixelY, Int32& BitsPixel) {
   HorzRes = VertRes = BitsPixel = 0;
   UnitsPerPixelX = UnitsPerPixelY = 0;
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
-  if (!screen) return vbFalse;
+  if (!screen) return False16;
   BitsPixel = GetDeviceCaps(screen, BITSPIXEL);
   HorzRes = GetDeviceCaps(screen, HORZRES);
   VertRes = GetDeviceCaps(screen, VERTRES);
@@ -100,7 +100,7 @@ VBBool GetScreenMetrics(Int32& HorzRes, Int32& VertRes, float& UnitsPerPixelX,
   UnitsPerPixelX = units::UnitsPerPixelFromSize(widthMillimetres, HorzRes);
   UnitsPerPixelY = units::UnitsPerPixelFromSize(heightMillimetres, VertRes);
   ReleaseDC(desktop, screen);
-  return vbTrue;
+  return True16;
 }
 
 }  // namespace modBitmap

@@ -3,9 +3,9 @@
 
 namespace modBitmap {
 
-VBBool InvalidateWindow(HWND hWnd) {
+Bool16 InvalidateWindow(HWND hWnd) {
   // 0 is passed on as it is: the platform takes it as the desktop.
-  return ToVB(RedrawWindow(hWnd, nullptr, 0, RDW_INVALIDATE) != 0);
+  return ToBool16(RedrawWindow(hWnd, nullptr, 0, RDW_INVALIDATE) != 0);
 }
 
 }  // namespace modBitmap

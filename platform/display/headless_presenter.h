@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/display/script.h"
 
 namespace pv {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/display/cp1252.h"
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/user.h"
 #include "platform/user/introspect.h"
 

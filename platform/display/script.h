@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 
 namespace pv {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/message_params.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {

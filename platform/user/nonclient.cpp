@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gdi/raster.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {

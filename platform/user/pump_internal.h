@@ -5,7 +5,7 @@
 // window manager, except ResetMessageQueue, which tests use between cases.
 #pragma once
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/user.h"
 
 namespace pv {

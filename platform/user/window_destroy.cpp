@@ -8,7 +8,7 @@
 // DestroyWindow does nothing; it is freed only afterwards.
 #include <algorithm>
 
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/pump_internal.h"
 #include "platform/user/window_ops.h"
 

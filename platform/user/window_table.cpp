@@ -7,7 +7,7 @@
 
 #include "platform/ole/picture.h"
 #include "platform/user/hooks.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {

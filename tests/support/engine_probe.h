@@ -22,7 +22,7 @@ struct cPictavoProbe {
   static HMENU TrackedMenu(const cPictavo& e) { return e.hTrackedMenu_; }
   static Int32 TrackedItem(const cPictavo& e) { return e.TrackedItem_; }
   static Int16 TrackedFlags(const cPictavo& e) { return e.TrackedFlags_; }
-  static VBBool InMenuLoop(const cPictavo& e) { return e.InMenuLoop_; }
+  static Bool16 InMenuLoop(const cPictavo& e) { return e.InMenuLoop_; }
   static const MenuItemRecord& Record(const cPictavo& e, Int16 i) { return e.MenuItems_.at(size_t(i)); }
   static size_t RecordStorage(const cPictavo& e) { return e.MenuItems_.size(); }
 
@@ -42,11 +42,11 @@ struct cPictavoProbe {
     return e.AssignmentPictureIndex(entry);
   }
   static std::string AssignmentCaption(const std::string& entry) { return cPictavo::AssignmentCaption(entry); }
-  static VBBool DrawItemCaption(cPictavo& e, Int16 index, Colour color, HDC dc, const RECT& rc) {
+  static Bool16 DrawItemCaption(cPictavo& e, Int16 index, Colour color, HDC dc, const RECT& rc) {
     return e.DrawItemCaption(index, color, dc, rc);
   }
-  static VBBool DrawItemPicture(cPictavo& e, Int16 slot, Colour back, HDC dc, Int32 x, Int32 y,
-                                VBBool disabled) {
+  static Bool16 DrawItemPicture(cPictavo& e, Int16 slot, Colour back, HDC dc, Int32 x, Int32 y,
+                                Bool16 disabled) {
     return e.DrawItemPicture(slot, back, dc, x, y, 16, 16, disabled);
   }
 };

@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/display/presenter.h"
+#include "platform/presenter.h"
 #include "platform/display/script.h"
 
 namespace pvtest {

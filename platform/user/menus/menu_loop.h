@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/user/menu_object.h"
-#include "platform/user/popup_layout.h"
+#include "platform/user/menus/menu_object.h"
+#include "platform/user/menus/popup_layout.h"
 
 namespace pv {
 
@@ -85,7 +85,7 @@ void CancelHover(MenuLoop& L);
 // Screen origin of a level's popup window.
 POINT LevelOrigin(const MenuLevel& lvl);
 
-// Input handling (track_mouse.cpp, track_keyboard.cpp).
+// Input handling (menu_loop_mouse.cpp, menu_loop_keyboard.cpp).
 void OnMouseMove(MenuLoop& L, POINT screen);
 void OnButtonDown(MenuLoop& L, POINT screen);
 void OnButtonUp(MenuLoop& L, POINT screen, bool right);

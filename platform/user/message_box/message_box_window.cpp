@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {

@@ -3,23 +3,23 @@
 
 namespace modBitmap {
 
-VBBool DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
+Bool16 DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
                      Int32 AniStep) {
-  if (hDC == 0 || hIcon == 0) return vbFalse;
+  if (hDC == 0 || hIcon == 0) return False16;
   // A width or height of 0 draws at the icon's own size.
-  return ToVB(DrawIconEx(hDC, X, Y, hIcon, Width, Height, UINT(AniStep), 0, DI_NORMAL) != 0);
+  return ToBool16(DrawIconEx(hDC, X, Y, hIcon, Width, Height, UINT(AniStep), 0, DI_NORMAL) != 0);
 }
 
-VBBool DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width) {
+Bool16 DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width) {
   return DrawIconFrame(hDC, hIcon, X, Y, Height, Width, 0);
 }
 
-VBBool GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor) {
+Bool16 GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor) {
   ICONINFO info{};
-  if (!GetIconInfo(hIcon, &info)) return vbFalse;
+  if (!GetIconInfo(hIcon, &info)) return False16;
   hMask = info.hbmMask;
   hColor = info.hbmColor;
-  return vbTrue;
+  return True16;
 }
 
 namespace {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/user/message_box.h"
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box.h"
+#include "platform/user/message_box/message_box_internal.h"
 #include "platform/user/pump_internal.h"
 #include "platform/user/window_ops.h"
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "platform/user/menu_bar.h"
-#include "platform/user/menu_internal.h"
-#include "platform/user/menu_object.h"
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menu_internal.h"
+#include "platform/user/menus/menu_object.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {

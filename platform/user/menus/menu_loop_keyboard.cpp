@@ -3,7 +3,7 @@
 // Alt/F10, mnemonics, and WM_MENUCHAR with its replies.
 #include <vector>
 
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_loop.h"
 
 namespace pv {
 namespace {

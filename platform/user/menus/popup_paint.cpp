@@ -6,9 +6,9 @@
 
 #include "platform/gdi/objects.h"
 #include "platform/message_params.h"
-#include "platform/user/menu_draw.h"
-#include "platform/user/menu_object.h"
-#include "platform/user/popup_layout.h"
+#include "platform/user/menus/menu_draw.h"
+#include "platform/user/menus/menu_object.h"
+#include "platform/user/menus/popup_layout.h"
 
 namespace pv {
 namespace {

@@ -1,15 +1,15 @@
 // A window's menu bar: item layout in rows, painting in the classic look
 // (sunken thin edge on the open item, raised on a selected closed one),
 // hit-testing and measuring owner-drawn bar items.
-#include "platform/user/menu_bar.h"
+#include "platform/user/menus/menu_bar.h"
 
 #include <algorithm>
 
 #include "platform/message_params.h"
-#include "platform/user/menu_draw.h"
-#include "platform/user/menu_internal.h"
-#include "platform/user/menu_object.h"
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_draw.h"
+#include "platform/user/menus/menu_internal.h"
+#include "platform/user/menus/menu_object.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {

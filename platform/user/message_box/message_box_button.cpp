@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 
 namespace pv {
 namespace {

@@ -1,5 +1,5 @@
 // Drawing pieces shared by the menu bar and the popup menus.
-#include "platform/user/menu_draw.h"
+#include "platform/user/menus/menu_draw.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 //
 // Rule: every value of the 32 bits gives a usable box; bits this stand-in
 // does not know are ignored.
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 
 namespace pv {
 namespace {

@@ -1,11 +1,11 @@
 // Measuring a popup menu's items and laying them out in columns.
-#include "platform/user/popup_layout.h"
+#include "platform/user/menus/popup_layout.h"
 
 #include <algorithm>
 
 #include "platform/message_params.h"
-#include "platform/user/menu_draw.h"
-#include "platform/user/menu_object.h"
+#include "platform/user/menus/menu_draw.h"
+#include "platform/user/menus/menu_object.h"
 
 namespace pv {
 namespace {

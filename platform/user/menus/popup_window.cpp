@@ -1,8 +1,8 @@
 // The popup menu window: a topmost tool window of class "#32768" that paints
 // the open level it shows and never takes activation. Input never reaches it
 // as messages: the menu loop reads the queue itself.
-#include "platform/user/popup_layout.h"
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/popup_layout.h"
+#include "platform/user/menus/menu_loop.h"
 
 namespace pv {
 namespace {

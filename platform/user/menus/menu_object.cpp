@@ -1,6 +1,6 @@
 // The menu table and the look-ups shared by every menu call: items by
 // position or command, reachability between menus, mnemonics.
-#include "platform/user/menu_object.h"
+#include "platform/user/menus/menu_object.h"
 
 #include <unordered_set>
 

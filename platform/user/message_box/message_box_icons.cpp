@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 
 namespace pv {
 namespace {

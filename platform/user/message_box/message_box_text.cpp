@@ -5,7 +5,7 @@
 // beyond it: the split stops after kMaxMessageLines lines, a line keeps at
 // most kMaxMessageLineChars characters, and wrapping stops at the number of
 // lines the box can show.
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 
 namespace pv {
 

@@ -1,8 +1,8 @@
 // The ways into the menu loop: a click on the menu bar, Alt/F10 or an Alt
 // mnemonic, and TrackPopupMenu.
-#include "platform/user/menu_bar.h"
-#include "platform/user/menu_internal.h"
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menu_internal.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {

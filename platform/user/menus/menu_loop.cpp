@@ -1,12 +1,12 @@
 // The menu loop's core: the running loop, opening and closing popups,
 // selection with its WM_MENUSELECT and repainting, choosing an item, the
 // submenu show delay, and the modal pump with the closing notifications.
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_loop.h"
 
 #include <algorithm>
 
-#include "platform/user/menu_bar.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menu_internal.h"
 #include "platform/user/pump_internal.h"
 #include "platform/user/window_internal.h"
 

@@ -1,7 +1,7 @@
 // The menu loop's mouse handling: hovering (with the submenu show delay),
 // sliding along the bar, clicks on items, openers, the bar and outside.
-#include "platform/user/menu_bar.h"
-#include "platform/user/track_loop.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {

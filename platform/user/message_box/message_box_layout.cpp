@@ -7,7 +7,7 @@
 // the bottom), never the buttons.
 #include <algorithm>
 
-#include "platform/user/message_box_internal.h"
+#include "platform/user/message_box/message_box_internal.h"
 
 namespace pv {
 
