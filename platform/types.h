@@ -21,6 +21,7 @@ using BOOL = int32_t;
 using CHAR = char;
 using LPSTR = char*;
 using LPCSTR = const char*;
+using LPVOID = void*;
 using HRESULT = int32_t;
 using COLORREF = uint32_t;  // 0x00BBGGRR
 

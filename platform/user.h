@@ -296,9 +296,59 @@ constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr int CW_USEDEFAULT = int(0x80000000);
 
-// Creates a window of the given class name (free text, reported by the
-// dump and GetClassNameA) with its own procedure. Sends WM_NCCREATE,
-// WM_CREATE; a WS_CHILD window needs a parent.
+// Window classes. A class gives its windows their procedure, class style,
+// background brush (used by DefWindowProcA's WM_ERASEBKGND; 0 leaves the
+// background alone), icon and cursor. Names compare without regard to case.
+// RegisterClassA fails (0) for a null or empty name, a 0 procedure or a name
+// already registered; UnregisterClassA fails while windows of the class
+// exist. The window manager registers its own classes before the first call.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+using ATOM = uint16_t;
+struct WNDCLASSA {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;  // a brush, or a COLOR_* index + 1
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+};
+ATOM RegisterClassA(const WNDCLASSA* wc);
+BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
+BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* out);
+
+// What WM_NCCREATE and WM_CREATE point at (lParam, lent for the call).
+struct CREATESTRUCTA {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+  DWORD dwExStyle;
+};
+
+// Creates a window of a registered class, with the class's procedure.
+// Sends WM_NCCREATE and WM_CREATE with a CREATESTRUCTA; a WS_CHILD window
+// needs a parent, and its menu argument is its control id. 0 for an unknown
+// class.
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param);
+// The stand-in's own shorthand, for its tests and internal windows: a window
+// whose class name is free text (reported by the dump and GetClassNameA)
+// with its own procedure, as if of a class with CS_DBLCLKS and the
+// COLOR_BTNFACE background.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, WNDPROC proc);
 BOOL DestroyWindow(HWND hwnd);

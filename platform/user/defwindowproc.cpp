@@ -108,9 +108,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return MA_ACTIVATE;
     case WM_ERASEBKGND: {
+      // The class's background brush; a class without one leaves the
+      // background to WM_PAINT.
+      const WindowObj* w = LookupWindow(hwnd);
       RECT rc;
-      if (!GetClientRect(hwnd, &rc)) return 0;
-      FillRect(HDC(wParam), &rc, HBRUSH(COLOR_BTNFACE + 1));
+      if (!w || !w->classBackground || !GetClientRect(hwnd, &rc)) return 0;
+      FillRect(HDC(wParam), &rc, w->classBackground);
       return 1;
     }
     case WM_PAINT: {

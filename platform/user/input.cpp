@@ -120,7 +120,11 @@ void ConvertMouse(const InputEvent& ev) {
   if (hit == HTCLIENT) {
     POINT c = pt;
     ScreenToClient(target, &c);
-    Emit(target, clientMsg, MouseKeyFlags(), PackPoint(c.x, c.y));
+    // Only classes with CS_DBLCLKS get client double clicks; the others see
+    // a second press.
+    const WindowObj* w = LookupWindow(target);
+    const bool dbl = action != 3 || (w && (w->classStyle & CS_DBLCLKS));
+    Emit(target, dbl ? clientMsg : kClient[b][0], MouseKeyFlags(), PackPoint(c.x, c.y));
   } else {
     Emit(target, ncMsg, WPARAM(hit), PackPoint(pt.x, pt.y));
   }

@@ -6,6 +6,8 @@
 // destroyed again and the call gives 0, as on the platform.
 #include <memory>
 
+#include "platform/message_params.h"
+#include "platform/user/window_classes.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {
@@ -42,8 +44,12 @@ POINT DefaultPosition() {
 
 using namespace pv;
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, WNDPROC proc) {
+namespace pv {
+
+HWND CreateWindowOfClass(const WindowClassInfo& cls, DWORD exStyle, LPCSTR title, DWORD style,
+                         int x, int y, int width, int height, HWND parent, HMENU menu,
+                         HINSTANCE instance, LPVOID param) {
+  const WNDPROC proc = cls.proc;
   const bool child = (style & WS_CHILD) != 0;
   HWND owner = 0;
   if (child) {
@@ -81,7 +87,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   if (height == CW_USEDEFAULT) height = 0;
 
   auto obj = std::make_unique<WindowObj>();
-  obj->className = className ? className : "";
+  obj->className = cls.name;
+  obj->classStyle = cls.style;
+  obj->classBackground = cls.background;
   obj->title = title ? title : "";
   obj->style = style & ~(WS_VISIBLE | WS_DISABLED);
   obj->exStyle = exStyle;
@@ -102,7 +110,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   }
   RecalcNonClient(hwnd);
 
-  if (!SendMessageA(hwnd, WM_NCCREATE, 0, 0)) {
+  CREATESTRUCTA cs{param,     instance,       menu, parent, height, width, y, x, LONG(style),
+                   title,     cls.name.c_str(), exStyle};
+  LentPointer lent(&cs, sizeof cs);
+  if (!SendMessageA(hwnd, WM_NCCREATE, 0, lent.token())) {
     DestroyWindowImpl(hwnd, false);
     return 0;
   }
@@ -111,7 +122,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   // it may send messages).
   if (!child && menu && IsMenu(menu)) SetMenu(hwnd, menu);
   RecalcNonClient(hwnd);
-  if (SendMessageA(hwnd, WM_CREATE, 0, 0) == -1) {
+  if (SendMessageA(hwnd, WM_CREATE, 0, lent.token()) == -1) {
     DestroyWindowImpl(hwnd, true);
     return 0;
   }
@@ -123,4 +134,25 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
   w = LookupWindow(hwnd);
   return (w && !w->destroying) ? hwnd : 0;
+}
+
+}  // namespace pv
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+  const WindowClassInfo* cls = FindWindowClass(className);
+  if (!cls) return 0;
+  const WindowClassInfo copy = *cls;  // the class may go while the window is made
+  return CreateWindowOfClass(copy, exStyle, title, style, x, y, width, height, parent, menu,
+                             instance, param);
+}
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, WNDPROC proc) {
+  WindowClassInfo cls;
+  cls.name = className ? className : "";
+  cls.proc = proc;
+  return CreateWindowOfClass(cls, exStyle, title, style, x, y, width, height, parent, menu, 0,
+                             nullptr);
 }

@@ -25,6 +25,9 @@ struct WindowObj {
   LONG id = 0;        // GWL_ID (child windows)
   LONG userData = 0;  // GWL_USERDATA
   WNDPROC proc = 0;   // GWL_WNDPROC
+  // From the window's class (see window_classes.cpp).
+  UINT classStyle = CS_DBLCLKS;
+  HBRUSH classBackground = HBRUSH(COLOR_BTNFACE + 1);
   HWND parent = 0;    // WS_CHILD windows: the parent window; else 0
   HWND owner = 0;     // top-level windows: the owner (GWL_HWNDPARENT); else 0
   // The menu bar of a top-level window. SetMenu writes it and then calls
