@@ -249,6 +249,12 @@ class cPictavo {
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.
   std::unordered_map<HMENU, std::vector<Int16>> PopupRecords_;
-  // Records that START_MENUS made owner-drawn, for Form_Detach to give back.
-  std::vector<Int16> ConvertedItems_;
+  // An item START_MENUS made owner-drawn, with its whole text as it was
+  // then: the record keeps only the first kMaxCaptionLength characters.
+  struct ConvertedItem {
+    Int16 record;
+    std::string text;
+  };
+  // The converted items, in table order, for Form_Detach to give back.
+  std::vector<ConvertedItem> ConvertedItems_;
 };
