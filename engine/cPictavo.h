@@ -6,6 +6,20 @@
 // results (false, -1, 0 handles, empty text). The engine owns its two fonts,
 // its three check-mark cells and its item table, and shares the picture
 // objects and the window object with its caller.
+//
+// The interface keeps its own dialect, which callers are written against:
+// - `cPictavo` is the engine class, `modPictavo` the module of what all
+//   engines share (window procedure, slots, fonts, events), `modBitmap` the
+//   picture toolkit; `mCaption`, `mSeperator` (so spelt) and the other `m`
+//   names are the fields of an item record.
+// - A parameter named `Return_...` is an out-parameter: the function writes
+//   the result there and answers only whether it worked.
+// - Booleans are 16 bits wide and true is -1: `Bool16`, `True16`, `False16`
+//   and `ToBool16` from platform/value_widths.h. Test them against False16
+//   (or `!= 0`), never against 1.
+// - Size pairs come height first: `Height, Width`, `pixelHeight, pixelWidth`.
+// - A property is a getter and a setter of one name (`MenuSelectType()`,
+//   `MenuSelectType(NewValue)`); its field carries a trailing underscore.
 #pragma once
 
 #include <memory>
