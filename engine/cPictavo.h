@@ -22,6 +22,7 @@
 //   `MenuSelectType(NewValue)`); its field carries a trailing underscore.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -145,9 +146,20 @@ class cPictavo {
   friend struct cPictavoProbe;  // tests read the internal state
 
   // ---- drawing resources (engine_object.cpp) -----------------------------------
-  enum class CheckCell { Selected, Unselected, Disabled };
-  HDC CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& OldBitmap,
-                      HGDIOBJ& OldBrush, HGDIOBJ& OldPen);
+  enum class CheckCell { Selected, Unselected, Disabled, Count };
+  // A check-mark cell: its memory DC and the objects that the cell's own
+  // bitmap, brush and pen displaced there, put back before those are freed.
+  struct CheckCellHandles {
+    HDC dc = 0;
+    HGDIOBJ oldBitmap = 0;
+    HGDIOBJ oldBrush = 0;
+    HGDIOBJ oldPen = 0;
+  };
+  CheckCellHandles& Cell(CheckCell cell) { return CheckCells_[size_t(cell)]; }
+  HDC CheckDC(CheckCell cell) const { return CheckCells_[size_t(cell)].dc; }
+  // A cell of the glyph in Foreground on Background; a cell without a DC
+  // when that cannot be made, and a bare DC when its objects cannot.
+  CheckCellHandles CreateCheckCell(Colour Background, Colour Foreground);
   void ReleaseCheckCell(CheckCell cell);
   void BuildCheckCell(CheckCell cell);
   void RebuildCheckCell(CheckCell cell);
@@ -222,18 +234,7 @@ class cPictavo {
   Colour BackColor_Selected_ = 0;
   Colour ForeColor_Selected_ = 0;
   Colour DisabledColor_ = 0;
-  HDC hCheckDC_Selected_ = 0;
-  HDC hCheckDC_Unselected_ = 0;
-  HDC hCheckDC_Disabled_ = 0;
-  HGDIOBJ hCheckOldBmp_Selected_ = 0;
-  HGDIOBJ hCheckOldBmp_Unselected_ = 0;
-  HGDIOBJ hCheckOldBmp_Disabled_ = 0;
-  HGDIOBJ hCheckOldBrush_Selected_ = 0;
-  HGDIOBJ hCheckOldBrush_Unselected_ = 0;
-  HGDIOBJ hCheckOldBrush_Disabled_ = 0;
-  HGDIOBJ hCheckOldPen_Selected_ = 0;
-  HGDIOBJ hCheckOldPen_Unselected_ = 0;
-  HGDIOBJ hCheckOldPen_Disabled_ = 0;
+  std::array<CheckCellHandles, size_t(CheckCell::Count)> CheckCells_{};  // by CheckCell
   HFONT hMenuFont_ = 0;
   HFONT hMenuFontUnderline_ = 0;
   HMENU hTrackedMenu_ = 0;   // menu of the last WM_MENUSELECT that did not close

@@ -124,24 +124,24 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
     const bool known = style == msStandard || style == msPictureOnly ||
                        style == msOutlinePicture || style == msOutlineAll;
     if (known) {
-      HDC cell = hCheckDC_Disabled_;
+      HDC cell = CheckDC(CheckCell::Disabled);
       Colour textColour = DisabledColor_;
       if (!disabled) {
         switch (style) {
           case msStandard:
           case msPictureOnly:
             fill.Paint(BackColor_Selected_, rcItem.left, rcItem);
-            cell = hCheckDC_Selected_;
+            cell = CheckDC(CheckCell::Selected);
             textColour = ForeColor_Selected_;
             break;
           case msOutlinePicture:
             fill.Paint(BackColor_Selected_, (checked || hasPicture) ? textPartLeft : rcItem.left,
                        rcItem);
-            cell = hCheckDC_Unselected_;
+            cell = CheckDC(CheckCell::Unselected);
             textColour = ForeColor_Selected_;
             break;
           default:  // msOutlineAll: no fill, the item is raised or sunken
-            cell = hCheckDC_Unselected_;
+            cell = CheckDC(CheckCell::Unselected);
             textColour = ForeColor_Unselected_;
             break;
         }
@@ -170,7 +170,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
     }
   } else {
     if (style != msOutlineAll) fill.Paint(BackColor_Unselected_, rcItem.left, rcItem);
-    const HDC cell = disabled ? hCheckDC_Disabled_ : hCheckDC_Unselected_;
+    const HDC cell = disabled ? CheckDC(CheckCell::Disabled) : CheckDC(CheckCell::Unselected);
     const Colour textColour = disabled ? DisabledColor_ : ForeColor_Unselected_;
 
     if (checked) {
