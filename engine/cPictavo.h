@@ -25,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -205,8 +206,9 @@ class cPictavo {
 
   // ---- picture list and assignments (picture_list.cpp) --------------------------
   // The slot assigned to a caption (matched trimmed and case-insensitive), or
-  // -1; an entry naming an emptied slot still gives that slot.
-  Int16 FindCaptionPicture(const std::string& Caption) const;
+  // -1; an entry naming an emptied slot still gives that slot. Never throws:
+  // without memory for the match key there is no match.
+  Int16 FindCaptionPicture(std::string_view Caption) const;
   // The slot number written in an entry when it is a slot of the list, or -1.
   Int16 AssignmentPictureIndex(const std::string& Entry) const;
   // The caption part of an entry (after its five digits).
