@@ -105,8 +105,8 @@ class cPictavo {
   // when that is done, or already was; false when there is nothing to take
   // over or a menu or window call fails.
   Bool16 START_MENUS();
-  // Gives the window its procedure and the converted items their text and
-  // flags back, and empties the table.
+  // Gives the window its procedure and the converted items their whole text
+  // and their flags back, and empties the table.
   void Form_Detach();
 
   HWND FormHandle() const { return FormHandle_; }
