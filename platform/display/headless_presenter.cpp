@@ -1,5 +1,6 @@
 #include "platform/display/headless_presenter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -36,10 +37,12 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
       return WaitResult::Event;
     }
     if (waiting_) {
+      // The clock wraps: every comparison is by distance on it.
       const uint32_t now = PumpClock();
-      if (deadline < waitUntil_ || (deadline == waitUntil_ && deadline != UINT32_MAX)) {
-        if (deadline > now) {
-          AdvancePumpClock(deadline - now);
+      if (deadline != kNoDeadline && ClockDistance(deadline, waitUntil_) >= 0) {
+        const int32_t ahead = ClockDistance(now, deadline);
+        if (ahead > 0) {
+          AdvancePumpClock(uint32_t(ahead));
           stalled_ = 0;
         } else {
           if (stalledAt_ != now) stalledAt_ = now, stalled_ = 0;
@@ -48,10 +51,11 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
             continue;
           }
         }
-        if (deadline >= waitUntil_) waiting_ = false;
+        if (deadline == waitUntil_) waiting_ = false;
         return WaitResult::Timeout;
       }
-      if (waitUntil_ > now) AdvancePumpClock(waitUntil_ - now);
+      const int32_t left = ClockDistance(now, waitUntil_);
+      if (left > 0) AdvancePumpClock(uint32_t(left));
       waiting_ = false;
     }
     if (pending_.empty()) return WaitResult::End;
@@ -69,9 +73,10 @@ void HeadlessPresenter::Run(const Entry& e) {
   }
   switch (e.cmd.kind) {
     case ScriptCommand::Kind::Wait: {
-      const uint32_t now = PumpClock();
+      // The end may lie past the clock's wrap, as long as it lies less than
+      // 2^31 ms ahead.
       waiting_ = true;
-      waitUntil_ = e.cmd.ms > UINT32_MAX - 1 - now ? UINT32_MAX - 1 : now + e.cmd.ms;
+      waitUntil_ = PumpClock() + std::min<uint32_t>(e.cmd.ms, INT32_MAX);
       stalled_ = 0;
       break;
     }

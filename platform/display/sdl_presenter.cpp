@@ -167,8 +167,9 @@ WaitResult SdlPresenter::Wait(InputEvent* ev, uint32_t deadline) {
   while (queue_.empty()) {
     if (quitSent_) return WaitResult::End;
     const uint32_t now = PumpClock();
-    if (deadline != UINT32_MAX && deadline <= now) return WaitResult::Timeout;
-    const uint32_t sleep = deadline == UINT32_MAX ? kMaxSleepMs : std::min(deadline - now, kMaxSleepMs);
+    const int32_t ahead = ClockDistance(now, deadline);  // the clock wraps
+    if (deadline != kNoDeadline && ahead <= 0) return WaitResult::Timeout;
+    const uint32_t sleep = deadline == kNoDeadline ? kMaxSleepMs : std::min(uint32_t(ahead), kMaxSleepMs);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, int(sleep))) Translate(e);
   }

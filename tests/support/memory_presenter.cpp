@@ -34,13 +34,16 @@ void MemoryPresenter::Present(const pv::Surface&) { ++frames_; }
 pv::WaitResult MemoryPresenter::Wait(pv::InputEvent* ev, uint32_t deadline) {
   while (true) {
     if (idling_) {
+      // The clock wraps: every comparison is by distance on it.
       const uint32_t now = pv::PumpClock();
-      if (deadline != UINT32_MAX && deadline <= idleUntil_) {
-        if (deadline > now) pv::AdvancePumpClock(deadline - now);
-        if (deadline == idleUntil_ || deadline <= now) idling_ = false;
+      if (deadline != pv::kNoDeadline && pv::ClockDistance(deadline, idleUntil_) >= 0) {
+        const int32_t ahead = pv::ClockDistance(now, deadline);
+        if (ahead > 0) pv::AdvancePumpClock(uint32_t(ahead));
+        if (deadline == idleUntil_ || ahead <= 0) idling_ = false;
         return pv::WaitResult::Timeout;
       }
-      if (idleUntil_ > now) pv::AdvancePumpClock(idleUntil_ - now);
+      const int32_t left = pv::ClockDistance(now, idleUntil_);
+      if (left > 0) pv::AdvancePumpClock(uint32_t(left));
       idling_ = false;
     }
     if (steps_.empty()) return pv::WaitResult::End;

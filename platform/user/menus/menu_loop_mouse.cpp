@@ -33,7 +33,7 @@ Hit HitTest(const MenuLoop& L, POINT p) {
   }
   if (L.bar) {
     const int j = BarItemAt(L.owner, p);
-    if (j >= -1) return {Hit::Kind::Bar, 0, j};
+    if (j != kOffBar) return {Hit::Kind::Bar, 0, j};
   }
   return {};
 }
