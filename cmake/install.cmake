@@ -65,3 +65,26 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/PictavoConfigVersion.cmake
 install(FILES ${CMAKE_BINARY_DIR}/PictavoConfig.cmake ${CMAKE_BINARY_DIR}/PictavoConfigVersion.cmake
         DESTINATION ${PICTAVO_INSTALL_CMAKEDIR})
 
+# ---- the install test -------------------------------------------------------
+# Installs this build tree into a scratch prefix, builds examples/minimal
+# against it with this build's compiler and its compile and link options
+# (so a sanitizer build gives a sanitized example) and runs it.
+if(PICTAVO_TESTS)
+  get_directory_property(pictavo_compile_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  get_directory_property(pictavo_link_options DIRECTORY ${CMAKE_SOURCE_DIR} LINK_OPTIONS)
+  list(JOIN pictavo_compile_options " " pictavo_compile_options)
+  list(JOIN pictavo_link_options " " pictavo_link_options)
+  add_test(NAME install_package
+           COMMAND ${CMAKE_COMMAND}
+                   -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DWORK_DIR=${CMAKE_BINARY_DIR}/install_check
+                   -DEXAMPLE_DIR=${CMAKE_SOURCE_DIR}/examples/minimal
+                   -DGENERATOR=${CMAKE_GENERATOR}
+                   -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+                   -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
+                   -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+                   "-DCXX_FLAGS=${CMAKE_CXX_FLAGS} ${pictavo_compile_options}"
+                   "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS} ${pictavo_link_options}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/check_install.cmake)
+  set_tests_properties(install_package PROPERTIES TIMEOUT 600)
+endif()
