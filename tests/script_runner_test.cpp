@@ -4,8 +4,10 @@
 // encoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/display/cp1252.h"
 #include "platform/display/headless_presenter.h"
@@ -293,6 +295,37 @@ TEST(HeadlessRunner, OutputStaysInsideItsFolderAndFailuresAreReported) {
   EXPECT_NE(runner.errors()[0].find("must stay inside"), std::string::npos) << runner.errors()[0];
   EXPECT_EQ(runner.errors()[1].rfind("line 1: cannot write ", 0), 0u) << runner.errors()[1];
   std::filesystem::remove_all(out);
+}
+
+// Links already in the output folder are never followed: a shot replaces
+// a link by a file of its own, and a link in place of a folder is refused.
+TEST(HeadlessRunner, LinksInTheOutputFolderAreNotFollowed) {
+  namespace fs = std::filesystem;
+  const std::string out = pvtest::MakeTempDir("pictavo-runner");
+  const std::string outside = pvtest::MakeTempDir("pictavo-outside");
+  const std::string victim = outside + "/victim.png";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, out + "/a.png");
+  fs::create_symlink(outside, out + "/sub");
+  pv::HeadlessPresenter runner(out);
+  runner.Append(pv::ParseScript("shot a.png\ndump sub/x.json\nshot sub/y.png").commands);
+  InputEvent ev;
+  EXPECT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::End);
+  EXPECT_EQ(pvtest::ReadFile(victim), "keep me");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out + "/a.png")));
+  EXPECT_GT(fs::file_size(out + "/a.png"), 8u);
+  EXPECT_FALSE(fs::exists(outside + "/x.json"));
+  EXPECT_FALSE(fs::exists(outside + "/y.png"));
+  ASSERT_EQ(runner.errors().size(), 2u);
+  EXPECT_EQ(runner.errors()[0].rfind("line 2: cannot write 'sub/x.json'", 0), 0u) << runner.errors()[0];
+  // No temporary file is left behind: the folder holds the shot and the
+  // folder link.
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.png", "sub"}));
+  fs::remove_all(out);
+  fs::remove_all(outside);
 }
 
 TEST(DumpText, Windows1252BecomesValidEscapedJson) {

@@ -1,8 +1,6 @@
 #include "platform/display/headless_presenter.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/screen_dump.h"
 
@@ -94,14 +92,17 @@ void HeadlessPresenter::Output(const ScriptCommand& cmd) {
     errors_.push_back(where + error);
     return;
   }
-  const std::filesystem::path path = std::filesystem::path(outDir_) / cmd.text;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  const bool ok = shot ? WritePng(ComposeScreen(), path.string()) : WriteScreenDump(path.string());
+  const std::string path = outDir_ + "/" + cmd.text;
+  std::string why;
+  const bool ok = shot ? WriteInFolder(outDir_, cmd.text, [](std::FILE* f) { return WritePng(ComposeScreen(), f); }, &why)
+                       : WriteInFolder(outDir_, cmd.text, [](std::FILE* f) {
+                           const std::string json = ScreenDumpJson();
+                           return std::fwrite(json.data(), 1, json.size(), f) == json.size();
+                         }, &why);
   if (ok)
-    written_.push_back(path.string());
+    written_.push_back(path);
   else
-    errors_.push_back(where + "cannot write " + path.string());
+    errors_.push_back(where + "cannot write '" + cmd.text + "' in the output folder (" + why + ")");
 }
 
 }  // namespace pv
