@@ -100,6 +100,49 @@ TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
   }
 }
 
+TEST(ScriptParse, ByNameCommandsTakeAPathOfCaptions) {
+  struct Case {
+    const char* line;
+    K kind;
+    std::vector<std::string> path;
+    uint32_t ms;
+  };
+  const Case cases[] = {
+      {"menu &File", K::Menu, {"&File"}, 0},
+      {"menu  &File/&Open...  ", K::Menu, {"&File", "&Open..."}, 0},
+      {"menu View/&Zoom/Zoom &In", K::Menu, {"View", "&Zoom", "Zoom &In"}, 0},
+      {"menu &Tools/Cut\\/Copy/a\\\\b", K::Menu, {"&Tools", "Cut/Copy", "a\\b"}, 0},
+      {"menu Caf\xC3\xA9", K::Menu, {"Caf\xE9"}, 0},
+      {"hover &File/&Recent", K::Hover, {"&File", "&Recent"}, 0},
+      {"wait-popup", K::WaitPopup, {}, pv::kScriptDefaultPopupWaitMs},
+      {"wait-popup 250", K::WaitPopup, {}, 250},
+  };
+  for (const Case& c : cases) {
+    const ScriptCommand cmd = ParseOk(c.line);
+    EXPECT_EQ(cmd.kind, c.kind) << c.line;
+    EXPECT_EQ(cmd.path, c.path) << c.line;
+    EXPECT_EQ(cmd.ms, c.ms) << c.line;
+    POINT cursor{0, 0};
+    EXPECT_TRUE(pv::ExpandCommand(cmd, &cursor).empty()) << "the runner acts on names, not the expansion";
+  }
+}
+
+// Whatever a script holds, an error line quotes at most a readable piece.
+TEST(ScriptParse, HugeNamesGiveShortErrors) {
+  const std::string huge(1 << 20, 'N');
+  for (const std::string& line : {huge, "key " + huge, "menu &File/" + huge, "shot " + huge + ".txt",
+                                  "menu " + std::string(5000, '/')}) {
+    ScriptCommand cmd;
+    bool isCommand = false;
+    std::string error;
+    EXPECT_FALSE(pv::ParseScriptLine(line, 3, &cmd, &isCommand, &error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error.substr(0, 300);
+  }
+  EXPECT_EQ(pv::QuoteForMessage(std::string(81, 'a')), "'" + std::string(80, 'a') + "...'");
+  EXPECT_EQ(pv::QuoteForMessage(std::string(80, 'a')), "'" + std::string(80, 'a') + "'");
+}
+
 TEST(ScriptParse, KeyNamesAndChords) {
   struct Case {
     const char* name;
@@ -165,6 +208,17 @@ TEST(ScriptParse, RefusesBadLinesWithTheirLineNumber) {
       {"dump a/../../x.json", "must stay inside the output folder"},
       {"dump x.png", "must end in .json"},
       {"shot x.json", "must end in .png"},
+      {"menu", "menu needs a path"},
+      {"menu   ", "menu needs a path"},
+      {"hover", "hover needs a path"},
+      {"menu &File/", "menu: an empty name in '&File/'"},
+      {"menu /&Open", "an empty name"},
+      {"menu a//b", "an empty name"},
+      {"menu a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q", "more than 16 names"},
+      {"menu \xE2\x98\x83", "not UTF-8 that Windows-1252 can show"},
+      {"wait-popup -1", "out of range"},
+      {"wait-popup 1 2", "wait-popup takes at most a TIMEOUT_MS"},
+      {"Menu &File", "unknown command 'Menu'"},
   };
   for (const Case& c : cases) {
     ScriptCommand cmd;

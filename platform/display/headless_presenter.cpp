@@ -1,8 +1,10 @@
 #include "platform/display/headless_presenter.h"
 
+#include "platform/display/menu_names.h"
 #include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/screen_dump.h"
+#include "platform/user/introspect.h"
 
 namespace pv {
 
@@ -33,6 +35,10 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
       events_.pop_front();
       return WaitResult::Event;
     }
+    if (waiting_ && waitPopups_ && OpenPopups().size() >= waitPopups_) {
+      waiting_ = false;
+      waitPopups_ = 0;
+    }
     if (waiting_) {
       const uint32_t now = PumpClock();
       if (deadline < waitUntil_ || (deadline == waitUntil_ && deadline != UINT32_MAX)) {
@@ -42,15 +48,16 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
         } else {
           if (stalledAt_ != now) stalledAt_ = now, stalled_ = 0;
           if (++stalled_ >= kMaxStalledTimeouts) {
-            waiting_ = false;
+            EndWait();
             continue;
           }
         }
-        if (deadline >= waitUntil_) waiting_ = false;
+        // A popup wait looks once more, after the timers due at its end ran.
+        if (deadline >= waitUntil_ && !waitPopups_) waiting_ = false;
         return WaitResult::Timeout;
       }
       if (waitUntil_ > now) AdvancePumpClock(waitUntil_ - now);
-      waiting_ = false;
+      EndWait();
     }
     if (pending_.empty()) return WaitResult::End;
     const Entry e = std::move(pending_.front());
@@ -59,20 +66,59 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
   }
 }
 
+void HeadlessPresenter::StartWait(const ScriptCommand& cmd, uint32_t ms, size_t popups) {
+  const uint32_t now = PumpClock();
+  waiting_ = true;
+  waitUntil_ = ms > UINT32_MAX - 1 - now ? UINT32_MAX - 1 : now + ms;
+  waitMs_ = ms;
+  stalled_ = 0;
+  waitPopups_ = popups;
+  waitFor_ = cmd;
+}
+
+void HeadlessPresenter::EndWait() {
+  if (waiting_ && waitPopups_ && OpenPopups().size() < waitPopups_) {
+    const bool byName = waitFor_.kind != ScriptCommand::Kind::WaitPopup;
+    Fail(waitFor_, byName ? "what " + QuoteForMessage(waitName_) + " opens did not open within " +
+                                std::to_string(waitMs_) + " ms"
+                          : "no popup opened within " + std::to_string(waitMs_) + " ms");
+    // The rest of the path has nothing to act on.
+    while (byName && !pending_.empty() && pending_.front().continued) pending_.pop_front();
+  }
+  waiting_ = false;
+  waitPopups_ = 0;
+}
+
+void HeadlessPresenter::Fail(const ScriptCommand& cmd, const std::string& why) {
+  const char* name = cmd.kind == ScriptCommand::Kind::Menu    ? "menu"
+                     : cmd.kind == ScriptCommand::Kind::Hover ? "hover"
+                                                              : "wait-popup";
+  errors_.push_back((cmd.line ? "line " + std::to_string(cmd.line) + ": " : std::string()) + name + ": " + why);
+}
+
 void HeadlessPresenter::Run(const Entry& e) {
   if (e.step) {
     const std::vector<ScriptCommand> next = e.step();
     for (auto it = next.rbegin(); it != next.rend(); ++it) pending_.push_front(Entry{*it, nullptr});
     return;
   }
+  if (e.popupsOpen) {
+    // A by-name command waiting for what its last click opened.
+    StartWait(e.cmd, kScriptDefaultPopupWaitMs, e.popupsOpen);
+    waitName_ = e.cmd.path[e.popupsOpen - 1];
+    return;
+  }
   switch (e.cmd.kind) {
-    case ScriptCommand::Kind::Wait: {
-      const uint32_t now = PumpClock();
-      waiting_ = true;
-      waitUntil_ = e.cmd.ms > UINT32_MAX - 1 - now ? UINT32_MAX - 1 : now + e.cmd.ms;
-      stalled_ = 0;
+    case ScriptCommand::Kind::Wait:
+      StartWait(e.cmd, e.cmd.ms, 0);
       break;
-    }
+    case ScriptCommand::Kind::WaitPopup:
+      StartWait(e.cmd, e.cmd.ms, 1);
+      break;
+    case ScriptCommand::Kind::Menu:
+    case ScriptCommand::Kind::Hover:
+      ActOnName(e);
+      break;
     case ScriptCommand::Kind::Shot:
     case ScriptCommand::Kind::Dump:
       Output(e.cmd);
@@ -80,6 +126,28 @@ void HeadlessPresenter::Run(const Entry& e) {
     default:
       for (const InputEvent& ev : ExpandCommand(e.cmd, &cursor_)) events_.push_back(ev);
   }
+}
+
+void HeadlessPresenter::ActOnName(const Entry& e) {
+  MenuAction a;
+  std::string why;
+  if (!PlanMenuAction(e.cmd.path, e.pathIndex, e.cmd.kind == ScriptCommand::Kind::Hover, &a, &why)) {
+    Fail(e.cmd, why);
+    return;
+  }
+  if (a.what != MenuAction::Do::Nothing) {
+    ScriptCommand input;
+    input.kind = a.what == MenuAction::Do::Click ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Move;
+    input.x = a.at.x, input.y = a.at.y;
+    for (const InputEvent& ev : ExpandCommand(input, &cursor_)) events_.push_back(ev);
+  }
+  // The rest of the path once what this name opens is open: a wait for
+  // the popup first, then the next name.
+  if (e.pathIndex + 1 < e.cmd.path.size()) {
+    Entry next{e.cmd, nullptr, e.pathIndex + 1, 0, true};
+    pending_.push_front(std::move(next));
+  }
+  if (a.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, a.popupsOpen, true});
 }
 
 void HeadlessPresenter::Output(const ScriptCommand& cmd) {
@@ -102,7 +170,7 @@ void HeadlessPresenter::Output(const ScriptCommand& cmd) {
   if (ok)
     written_.push_back(path);
   else
-    errors_.push_back(where + "cannot write '" + cmd.text + "' in the output folder (" + why + ")");
+    errors_.push_back(where + "cannot write " + QuoteForMessage(cmd.text) + " in the output folder (" + why + ")");
 }
 
 }  // namespace pv

@@ -6,6 +6,9 @@
 // which it does when its queue is empty, so a shot or dump sees everything
 // before it fully processed. A `wait` lets virtual time pass: each timer that
 // falls due inside the wait ends one Wait call with Timeout at its deadline.
+// Commands that act by name (menu, hover, wait-popup) look their items up
+// when they run and send a person's clicks there; a `wait-popup` is a wait
+// that ends as soon as a popup is open.
 #pragma once
 
 #include <deque>
@@ -35,8 +38,10 @@ class HeadlessPresenter : public Presenter {
   void Present(const Surface& screen) override;
   WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
 
-  // "line N: cannot write ..." for each shot or dump that failed.
+  // "line N: cannot write ..." for each shot or dump that failed, and
+  // "line N: menu: ..." for each name not found or popup that did not open.
   const std::vector<std::string>& errors() const { return errors_; }
+
   // Full paths of the files written, in order.
   const std::vector<std::string>& written() const { return written_; }
   int presented() const { return presented_; }
@@ -44,10 +49,17 @@ class HeadlessPresenter : public Presenter {
  private:
   struct Entry {
     ScriptCommand cmd;
-    Step step;  // set for code steps
+    Step step;              // set for code steps
+    size_t pathIndex = 0;   // Menu, Hover: the name to act on next
+    size_t popupsOpen = 0;  // WaitPopup: how many popups end the wait
+    bool continued = false; // a later part of a command already begun
   };
   void Run(const Entry& e);
   void Output(const ScriptCommand& cmd);
+  void ActOnName(const Entry& e);
+  void StartWait(const ScriptCommand& cmd, uint32_t ms, size_t popups);
+  void EndWait();
+  void Fail(const ScriptCommand& cmd, const std::string& why);
 
   std::string outDir_;
   std::deque<Entry> pending_;
@@ -55,6 +67,11 @@ class HeadlessPresenter : public Presenter {
   POINT cursor_{0, 0};
   bool waiting_ = false;
   uint32_t waitUntil_ = 0;
+  size_t waitPopups_ = 0;  // nonzero: the wait ends once this many popups are open
+  ScriptCommand waitFor_;  // the command a popup wait belongs to
+  std::string waitName_;   // the name whose popup a by-name command waits for
+  uint32_t waitMs_ = 0;
+
   uint32_t stalledAt_ = 0;
   int stalled_ = 0;
   int presented_ = 0;

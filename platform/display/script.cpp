@@ -40,12 +40,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Quoted(std::string_view s) {
-  // Keeps error messages on one line whatever the script holds.
-  std::string out = "'";
-  for (char c : s) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  return out + "'";
-}
+std::string Quoted(std::string_view s) { return QuoteForMessage(s); }
 
 bool ParseInt(std::string_view word, long long lo, long long hi, long long* out, std::string* error) {
   long long v = 0;
@@ -124,6 +119,32 @@ bool ParsePoint(const std::vector<std::string_view>& w, ScriptCommand* out, std:
   return true;
 }
 
+// The commands that take a path of names: the separator and how many names
+// the path may hold. A command naming a window's control would be one more
+// row here (FORM.NAME: '.', exactly two names).
+struct NamedCommand {
+  const char* name;
+  ScriptCommand::Kind kind;
+  char separator;
+  size_t maxNames;
+  const char* usage;
+};
+constexpr NamedCommand kNamedCommands[] = {
+    {"menu", ScriptCommand::Kind::Menu, '/', kScriptMaxPathNames, "menu needs a path such as &File/&Open..."},
+    {"hover", ScriptCommand::Kind::Hover, '/', kScriptMaxPathNames, "hover needs a path such as &File/&Recent"},
+};
+
+bool ParseNamed(const NamedCommand& nc, std::string_view rest, ScriptCommand* out, std::string* error) {
+  out->kind = nc.kind;
+  if (rest.empty()) return *error = nc.usage, false;
+  std::string cp1252;
+  if (!Utf8ToCp1252(rest, &cp1252))
+    return *error = std::string(nc.name) + ": the name is not UTF-8 that Windows-1252 can show", false;
+  if (!SplitNamePath(cp1252, nc.separator, nc.maxNames, &out->path, error))
+    return *error = std::string(nc.name) + ": " + *error, false;
+  return true;
+}
+
 bool NoArguments(const std::vector<std::string_view>& w, std::string* error) {
   if (w.size() == 1) return true;
   *error = std::string(w[0]) + " takes no arguments";
@@ -131,6 +152,43 @@ bool NoArguments(const std::vector<std::string_view>& w, std::string* error) {
 }
 
 }  // namespace
+
+std::string QuoteForMessage(std::string_view s) {
+  // Keeps error messages on one short line whatever the script holds.
+  const bool cut = s.size() > kScriptQuoteLength;
+  std::string out = "'";
+  for (char c : s.substr(0, kScriptQuoteLength)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return out + (cut ? "...'" : "'");
+}
+
+bool SplitNamePath(std::string_view text, char sep, size_t maxNames, std::vector<std::string>* names,
+                   std::string* error) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && i + 1 < text.size() && (text[i + 1] == sep || text[i + 1] == '\\')) {
+      c = text[++i];
+    } else if (c == sep) {
+      if (out.size() == maxNames) return *error = "more than " + std::to_string(maxNames) + " names", false;
+      out.emplace_back();
+      continue;
+    }
+    if (out.back().size() == kScriptMaxNameLength)
+      return *error = "a name longer than " + std::to_string(kScriptMaxNameLength) + " characters: " +
+                      QuoteForMessage(out.back()),
+             false;
+    out.back() += c;
+  }
+  for (const std::string& n : out)
+    if (n.empty()) return *error = "an empty name in " + QuoteForMessage(text), false;
+  *names = std::move(out);
+  return true;
+}
+
+bool ActsByName(ScriptCommand::Kind kind) {
+  return kind == ScriptCommand::Kind::Menu || kind == ScriptCommand::Kind::Hover ||
+         kind == ScriptCommand::Kind::WaitPopup;
+}
 
 bool ParseKeyChord(std::string_view name, KeyChord* out) {
   KeyChord chord;
@@ -228,8 +286,23 @@ bool ParseScriptLine(std::string_view line, int lineNumber, ScriptCommand* out, 
     } else {
       why = std::string(name) + ": " + why;
     }
+  } else if (name == "wait-popup") {
+    cmd.kind = K::WaitPopup;
+    cmd.ms = kScriptDefaultPopupWaitMs;
+    long long ms = 0;
+    if (w.size() > 2) {
+      ok = false, why = "wait-popup takes at most a TIMEOUT_MS";
+    } else if (w.size() == 2 && (ok = ParseInt(w[1], 0, kScriptMaxWaitMs, &ms, &why))) {
+      cmd.ms = uint32_t(ms);
+    }
   } else {
-    ok = false, why = "unknown command " + Quoted(name);
+    const NamedCommand* nc = nullptr;
+    for (const NamedCommand& c : kNamedCommands)
+      if (name == c.name) nc = &c;
+    if (nc)
+      ok = ParseNamed(*nc, Trim(line.substr(name.size())), &cmd, &why);
+    else
+      ok = false, why = "unknown command " + Quoted(name);
   }
   if (!ok) {
     *error = "line " + std::to_string(lineNumber) + ": " + why;
@@ -322,6 +395,9 @@ std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor) {
     case K::Wait:
     case K::Shot:
     case K::Dump:
+    case K::Menu:
+    case K::Hover:
+    case K::WaitPopup:
       break;
   }
   return ev;

@@ -1,0 +1,115 @@
+#include "platform/display/menu_names.h"
+
+#include "platform/display/script.h"
+#include "platform/user.h"
+
+namespace pv {
+namespace {
+
+CaptionSource& Source() {
+  static CaptionSource source;
+  return source;
+}
+
+// The caption as shown: '&' before a character dropped, "&&" kept as one.
+std::string WithoutMnemonics(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+// The item named in items, by position; -1 when none.
+int FindNamed(HMENU menu, const std::vector<PopupItemInfo>& items, std::string_view name) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!items[i].separator && CaptionMatches(ItemCaption(menu, int(i), items[i]), name)) return int(i);
+  return -1;
+}
+
+// The captions of items, for an error message, cut to a readable length.
+std::string Listed(HMENU menu, const std::vector<PopupItemInfo>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].separator) continue;
+    const std::string c = ItemCaption(menu, int(i), items[i]);
+    if (c.empty()) continue;
+    const std::string quoted = QuoteForMessage(c.substr(0, c.find('\t')));
+    if (out.size() + quoted.size() > kScriptQuoteLength * 2) return out + ", ...";
+    out += (out.empty() ? "" : ", ") + quoted;
+  }
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+void SetCaptionSource(CaptionSource source) { Source() = std::move(source); }
+
+std::string ItemCaption(HMENU menu, int position, const PopupItemInfo& info) {
+  if (!info.text.empty() || !info.ownerDraw || !Source()) return info.text;
+  return Source()(menu, position);
+}
+
+bool CaptionMatches(std::string_view caption, std::string_view name) {
+  caption = caption.substr(0, caption.find('\t'));
+  if (caption == name) return true;
+  return !caption.empty() && WithoutMnemonics(caption) == WithoutMnemonics(name);
+}
+
+POINT CentreOf(const RECT& r) {
+  return {LONG((int64_t(r.left) + r.right) / 2), LONG((int64_t(r.top) + r.bottom) / 2)};
+}
+
+bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool pointOnly, MenuAction* out,
+                    std::string* error) {
+  if (index >= names.size()) return *error = "no such step of the path", false;
+  const bool last = index + 1 == names.size();
+  const std::string& name = names[index];
+  const std::vector<PopupInfo> popups = OpenPopups();
+  PopupItemInfo item{};
+  if (index == 0) {
+    // The topmost window whose bar has the item: the one a person sees.
+    const std::vector<WindowInfo> windows = VisibleWindows();
+    std::string seen;
+    bool found = false;
+    for (auto w = windows.rbegin(); w != windows.rend() && !found; ++w) {
+      const std::vector<PopupItemInfo> bar = MenuBarItems(w->hwnd);
+      const int at = FindNamed(GetMenu(w->hwnd), bar, name);
+      if (at >= 0) item = bar[size_t(at)], found = true;
+      else if (!bar.empty() && seen.empty()) seen = Listed(GetMenu(w->hwnd), bar);
+    }
+    if (!found)
+      return *error = "no menu-bar item " + QuoteForMessage(name) + (seen.empty() ? "" : " (the bar has " + seen + ")"),
+             false;
+  } else {
+    if (popups.size() < index)
+      return *error = "no popup open for " + QuoteForMessage(name), false;
+    const PopupInfo& p = popups[index - 1];
+    const int at = FindNamed(p.menu, p.items, name);
+    if (at < 0)
+      return *error = "no item " + QuoteForMessage(name) + " in " + QuoteForMessage(names[index - 1]) + " (it has " +
+                      Listed(p.menu, p.items) + ")",
+             false;
+    item = p.items[size_t(at)];
+  }
+  if (!last && !item.popup) return *error = QuoteForMessage(name) + " opens no submenu", false;
+  MenuAction a;
+  a.at = CentreOf(item.rect);
+  // What the item opens is open already when the next level shows its menu;
+  // a click on an open bar item would close it again.
+  const bool open = item.popup && popups.size() > index && popups[index].menu == HMENU(item.id);
+  // With a bar popup dropped, the pointer reaching another bar item opens
+  // that one; a click there as well would close it again.
+  const bool point = (last && pointOnly && index > 0) || (index == 0 && !popups.empty());
+  a.what = open ? MenuAction::Do::Nothing : point ? MenuAction::Do::Move : MenuAction::Do::Click;
+  if (last && pointOnly && index > 0) a.what = MenuAction::Do::Move;
+  if (item.popup && (!last || pointOnly)) a.popupsOpen = index + 1;
+  *out = a;
+  return true;
+}
+
+}  // namespace pv

@@ -1,0 +1,52 @@
+// Menu items found by the caption a person reads, over the geometry the dump
+// and the menu loop's hit-testing use, and the steps a person takes to go
+// down a path of captions (a click on the bar item, a click on each opener,
+// then a click on, or a rest over, the last item).
+//
+// The one rule: nothing here sends input or changes a menu; it only says
+// where to click. The caller sends the clicks as input, so the real menu
+// loop does the rest.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/user/introspect.h"
+
+namespace pv {
+
+// Captions of items the window manager holds no text for (owner-drawn
+// ones): the program that draws them tells. Empty for an unknown item.
+using CaptionSource = std::function<std::string(HMENU menu, int position)>;
+void SetCaptionSource(CaptionSource source);
+
+// The caption shown for the item at position of menu: its text, or what the
+// caption source says for an owner-drawn item.
+std::string ItemCaption(HMENU menu, int position, const PopupItemInfo& info);
+
+// True when a caption (Windows-1252, up to its tab) reads as name: the same
+// text, or the same once every mnemonic '&' is dropped ("&&" shows "&").
+bool CaptionMatches(std::string_view caption, std::string_view name);
+
+POINT CentreOf(const RECT& r);
+
+// What a person does for one name of a path.
+struct MenuAction {
+  enum class Do { Nothing, Click, Move };
+  Do what = Do::Nothing;  // Nothing when what the name opens is open already
+  POINT at{0, 0};         // the item's centre
+  size_t popupsOpen = 0;  // popups that are to be open before the next step (0: none)
+};
+
+// The step for names[index]: index 0 is a menu-bar item (of the topmost
+// visible window that has one of that caption), index n an item of the n-th
+// open popup. last says whether it is the path's last name; pointOnly that
+// the last item of a popup is to be pointed at rather than clicked (a move;
+// on a submenu opener, popupsOpen then asks for its submenu).
+// False with *error naming the missing item.
+bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool pointOnly, MenuAction* out,
+                    std::string* error);
+
+}  // namespace pv
