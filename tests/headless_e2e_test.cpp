@@ -232,6 +232,21 @@ TEST_F(HeadlessDemo, MissingNamesAndPopupsThatDoNotOpenAreErrors) {
   EXPECT_EQ(Dump("last.json")["popups"].size(), 0u) << "the rest of the script ran";
 }
 
+// The program can end (here by Exit) before its script does: the run says
+// where and fails.
+TEST_F(HeadlessDemo, ScriptLongerThanTheProgramSaysWhereItEnded) {
+  const pvtest::RunResult r =
+      RunScript("dump first.json\n# the program ends here\nmenu &File/E&xit\n\nshot after.png\nkey Alt\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("the program ended at line 3 of the script; 2 lines were not run (from line 5)"),
+            std::string::npos)
+      << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/first.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/after.png"));
+  // A script that ends with the program is a clean run.
+  EXPECT_EQ(RunScript("menu &File/E&xit\n# done\n").exitCode, 0);
+}
+
 TEST_F(HeadlessDemo, BadArgumentsGiveUsage) {
   const std::string file = dir_ + "/not-a-folder";
   std::ofstream(file) << "x";

@@ -1,5 +1,7 @@
 #include "platform/display/headless_presenter.h"
 
+#include <set>
+
 #include "platform/display/menu_names.h"
 #include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
@@ -102,6 +104,7 @@ void HeadlessPresenter::Run(const Entry& e) {
     for (auto it = next.rbegin(); it != next.rend(); ++it) pending_.push_front(Entry{*it, nullptr});
     return;
   }
+  if (e.cmd.line) lastLine_ = e.cmd.line;
   if (e.popupsOpen) {
     // A by-name command waiting for what its last click opened.
     StartWait(e.cmd, kScriptDefaultPopupWaitMs, e.popupsOpen);
@@ -148,6 +151,24 @@ void HeadlessPresenter::ActOnName(const Entry& e) {
     pending_.push_front(std::move(next));
   }
   if (a.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, a.popupsOpen, true});
+}
+
+std::string HeadlessPresenter::Unfinished() const {
+  if (pending_.empty()) return {};
+  std::set<int> lines;
+  int steps = 0;
+  for (const Entry& e : pending_) {
+    if (e.continued) continue;
+    if (e.cmd.line) lines.insert(e.cmd.line);
+    else ++steps;
+  }
+  if (lines.empty() && !steps) return {};
+  const auto count = [](size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " was" : "s were");
+  };
+  if (lines.empty()) return "the program ended before its tour did; " + count(size_t(steps), "step") + " not run";
+  return "the program ended at line " + std::to_string(lastLine_) + " of the script; " +
+         count(lines.size(), "line") + " not run (from line " + std::to_string(*lines.begin()) + ")";
 }
 
 void HeadlessPresenter::Output(const ScriptCommand& cmd) {

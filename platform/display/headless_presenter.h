@@ -41,7 +41,9 @@ class HeadlessPresenter : public Presenter {
   // "line N: cannot write ..." for each shot or dump that failed, and
   // "line N: menu: ..." for each name not found or popup that did not open.
   const std::vector<std::string>& errors() const { return errors_; }
-
+  // Empty when every command ran; otherwise, for a program that ended
+  // before its input did, which line it ended at and how much was not run.
+  std::string Unfinished() const;
   // Full paths of the files written, in order.
   const std::vector<std::string>& written() const { return written_; }
   int presented() const { return presented_; }
@@ -71,7 +73,7 @@ class HeadlessPresenter : public Presenter {
   ScriptCommand waitFor_;  // the command a popup wait belongs to
   std::string waitName_;   // the name whose popup a by-name command waits for
   uint32_t waitMs_ = 0;
-
+  int lastLine_ = 0;       // the script line of the command run last
   uint32_t stalledAt_ = 0;
   int stalled_ = 0;
   int presented_ = 0;
