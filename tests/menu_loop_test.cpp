@@ -6,6 +6,7 @@
 // Input is injected with no presenter and a virtual clock; the test
 // window's WM_ENTERIDLE runs the next scripted step, and when no step is
 // left the input ends, which ends the loop.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,6 +22,9 @@
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
+#include "platform/display/menu_names.h"
+#include "tests/support/memory_presenter.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
@@ -684,6 +688,67 @@ TEST_F(MenuLoopTest, OwnersThatDestroyThingsMidLoop) {
     if (!IsWindow(hwnd_)) hwnd_ = 0;
     if (GetMenu(hwnd_) != bar_) DestroyMenu(bar_);
   }
+}
+
+// The test driver's by-name actions: a person's clicks found by caption,
+// through submenus, with the real loop's messages; and its failures.
+TEST_F(MenuLoopTest, TheDriverActsByCaption) {
+  pvtest::MemoryPresenter input;
+  pvtest::UiDriver ui(input);
+  std::vector<pv::PopupInfo> hovered;
+  ui.Choose("&File/&Recent/&Two")
+      .Hover("File/Recent")
+      .Then([&] { hovered = pv::OpenPopups(); })
+      .Script("key Escape\nkey Escape")
+      .OpenMenu("&Edit")
+      .WaitPopup()
+      .Choose("&Edit/Copy")
+      .Choose("&Go");
+  ui.Run();
+  EXPECT_EQ(Commands(), (std::vector<UINT>{202, 302, 401}));
+  ASSERT_EQ(hovered.size(), 2u) << "hover waits for the submenu";
+  EXPECT_EQ(hovered[1].menu, recent_);
+  EXPECT_TRUE(hovered[0].items[3].highlighted);
+  EXPECT_TRUE(input.errors().empty());
+  const std::vector<std::string> opened = {"ENTERMENULOOP 0", "INITMENU bar", "MENUSELECT bar 0 8090",
+                                           "INITMENUPOPUP file 0"};
+  const std::vector<std::string> seq = Sequence();
+  ASSERT_GE(seq.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(seq.begin(), seq.begin() + 4), opened) << "a mouse opening";
+
+  // Owner-drawn items read by the caption their owner gives.
+  g_log.clear();
+  pv::SetCaptionSource([&](HMENU menu, int pos) { return menu == file_ && pos == 0 ? "&New\tCtrl+N" : ""; });
+  ui.Choose("&File/New");
+  ui.Run();
+  pv::SetCaptionSource(nullptr);
+  EXPECT_EQ(Commands(), std::vector<UINT>{101});
+}
+
+TEST_F(MenuLoopTest, TheDriverFailsWithTheMissingName) {
+  pvtest::MemoryPresenter input;
+  pvtest::UiDriver ui(input);
+  struct Case {
+    std::function<void()> act;
+    const char* says;
+  };
+  const Case cases[] = {
+      {[&] { ui.WaitPopup(300); }, "wait-popup: no popup opened within 300 ms"},
+      {[&] { ui.Choose("&File/&Nope"); }, "menu: no item '&Nope' in '&File' (it has '&Open...', '&Recent'"},
+      {[&] { ui.Choose("&File/&Open.../Deeper"); }, "menu: '&Open...' opens no submenu"},
+      {[&] { ui.OpenMenu("&Fiel"); }, "menu: no menu-bar item '&Fiel' (the bar has '&File', '&Edit', '&Go')"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+          c.act();
+          ui.Script("key Escape\nkey Escape");
+          ui.Run();
+        },
+        c.says);
+  }
+  EXPECT_EQ(input.errors().size(), 4u);
+  EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MenuLoopTest, AMenuChangedWhileOpenIsLaidOutAgain) {

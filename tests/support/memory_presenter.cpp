@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/menu_names.h"
+#include "platform/user/introspect.h"
+
 namespace pvtest {
+
+using Kind = pv::ScriptCommand::Kind;
 
 MemoryPresenter::MemoryPresenter() {
   pv::SetVirtualClock(true);
@@ -13,45 +18,133 @@ MemoryPresenter::~MemoryPresenter() {
   if (pv::CurrentPresenter() == this) pv::SetPresenter(nullptr);
 }
 
-void MemoryPresenter::Push(const pv::InputEvent& ev) { steps_.push_back(Step{false, ev, 0}); }
+void MemoryPresenter::Push(const pv::InputEvent& ev) {
+  Step s;
+  s.ev = ev;
+  steps_.push_back(std::move(s));
+}
 
-void MemoryPresenter::Idle(uint32_t ms) { steps_.push_back(Step{true, {}, ms}); }
+void MemoryPresenter::Idle(uint32_t ms) {
+  Step s;
+  s.kind = Step::Kind::Idle;
+  s.ms = ms;
+  steps_.push_back(std::move(s));
+}
+
+void MemoryPresenter::PushCall(std::function<void()> f) {
+  Step s;
+  s.kind = Step::Kind::Call;
+  s.call = std::move(f);
+  steps_.push_back(std::move(s));
+}
+
+void MemoryPresenter::PushCommand(const pv::ScriptCommand& c) {
+  if (c.kind == Kind::Wait) return Idle(c.ms);
+  if (pv::ActsByName(c.kind)) {
+    Step s;
+    s.kind = c.kind == Kind::WaitPopup ? Step::Kind::Idle : Step::Kind::Named;
+    s.cmd = c;
+    s.ms = c.ms;
+    s.popups = c.kind == Kind::WaitPopup ? 1 : 0;
+    steps_.push_back(std::move(s));
+    return;
+  }
+  for (const pv::InputEvent& ev : pv::ExpandCommand(c, &cursor_)) Push(ev);
+}
 
 void MemoryPresenter::PushScript(const std::string& lines) {
   const pv::ParsedScript parsed = pv::ParseScript(lines);
   for (const std::string& e : parsed.errors) ADD_FAILURE() << "bad test script " << e;
-  for (const pv::ScriptCommand& c : parsed.commands) {
-    if (c.kind == pv::ScriptCommand::Kind::Wait) {
-      Idle(c.ms);
-      continue;
+  for (const pv::ScriptCommand& c : parsed.commands) PushCommand(c);
+}
+
+void MemoryPresenter::Fail(const pv::ScriptCommand& cmd, const std::string& why) {
+  const char* name = cmd.kind == Kind::Menu ? "menu" : cmd.kind == Kind::Hover ? "hover" : "wait-popup";
+  errors_.push_back("line " + std::to_string(cmd.line) + ": " + name + ": " + why);
+  ADD_FAILURE() << errors_.back();
+}
+
+// The same steps as the headless runner's: the action for one name, then a
+// wait for what it opens before the next.
+void MemoryPresenter::RunNamed(const Step& s) {
+  pv::MenuAction a;
+  std::string why;
+  if (!pv::PlanMenuAction(s.cmd.path, s.pathIndex, s.cmd.kind == Kind::Hover, &a, &why)) return Fail(s.cmd, why);
+  std::deque<Step> next;
+  if (a.what != pv::MenuAction::Do::Nothing) {
+    pv::ScriptCommand input;
+    input.kind = a.what == pv::MenuAction::Do::Click ? Kind::Click : Kind::Move;
+    input.x = a.at.x, input.y = a.at.y;
+    for (const pv::InputEvent& ev : pv::ExpandCommand(input, &cursor_)) {
+      Step e;
+      e.ev = ev;
+      next.push_back(std::move(e));
     }
-    for (const pv::InputEvent& ev : pv::ExpandCommand(c, &cursor_)) Push(ev);
   }
+  if (a.popupsOpen) {
+    Step w;
+    w.kind = Step::Kind::Idle;
+    w.cmd = s.cmd;
+    w.ms = pv::kScriptDefaultPopupWaitMs;
+    w.popups = a.popupsOpen;
+    w.continued = true;
+    next.push_back(std::move(w));
+  }
+  if (s.pathIndex + 1 < s.cmd.path.size()) {
+    Step n = s;
+    n.pathIndex = s.pathIndex + 1;
+    n.continued = true;
+    next.push_back(std::move(n));
+  }
+  steps_.insert(steps_.begin(), next.begin(), next.end());
+}
+
+void MemoryPresenter::EndIdle() {
+  if (idle_.popups && pv::OpenPopups().size() < idle_.popups) {
+    const bool byName = idle_.cmd.kind != Kind::WaitPopup;
+    Fail(idle_.cmd, byName ? "what " + pv::QuoteForMessage(idle_.cmd.path[idle_.popups - 1]) +
+                                 " opens did not open within " + std::to_string(idle_.ms) + " ms"
+                           : "no popup opened within " + std::to_string(idle_.ms) + " ms");
+    while (byName && !steps_.empty() && steps_.front().continued) steps_.pop_front();
+  }
+  idling_ = false;
 }
 
 void MemoryPresenter::Present(const pv::Surface&) { ++frames_; }
 
 pv::WaitResult MemoryPresenter::Wait(pv::InputEvent* ev, uint32_t deadline) {
   while (true) {
+    if (idling_ && idle_.popups && pv::OpenPopups().size() >= idle_.popups) idling_ = false;
     if (idling_) {
       const uint32_t now = pv::PumpClock();
       if (deadline != UINT32_MAX && deadline <= idleUntil_) {
         if (deadline > now) pv::AdvancePumpClock(deadline - now);
-        if (deadline == idleUntil_ || deadline <= now) idling_ = false;
+        // A popup wait looks once more after the timers due at its end ran.
+        if ((deadline == idleUntil_ && !idle_.popups) || deadline <= now) EndIdle();
         return pv::WaitResult::Timeout;
       }
       if (idleUntil_ > now) pv::AdvancePumpClock(idleUntil_ - now);
-      idling_ = false;
+      EndIdle();
     }
     if (steps_.empty()) return pv::WaitResult::End;
-    const Step s = steps_.front();
+    Step s = std::move(steps_.front());
     steps_.pop_front();
-    if (!s.idle) {
-      *ev = s.ev;
-      return pv::WaitResult::Event;
+    switch (s.kind) {
+      case Step::Kind::Event:
+        *ev = s.ev;
+        return pv::WaitResult::Event;
+      case Step::Kind::Idle:
+        idling_ = true;
+        idleUntil_ = pv::PumpClock() + s.ms;
+        idle_ = std::move(s);
+        break;
+      case Step::Kind::Call:
+        s.call();
+        break;
+      case Step::Kind::Named:
+        RunNamed(s);
+        break;
     }
-    idling_ = true;
-    idleUntil_ = pv::PumpClock() + s.ms;
   }
 }
 
