@@ -107,7 +107,7 @@ void HeadlessPresenter::Run(const Entry& e) {
   if (e.cmd.line) lastLine_ = e.cmd.line;
   if (e.popupsOpen) {
     // A by-name command waiting for what its last click opened.
-    StartWait(e.cmd, kScriptDefaultPopupWaitMs, e.popupsOpen);
+    StartWait(e.cmd, e.waitMs, e.popupsOpen);
     waitName_ = e.cmd.path[e.popupsOpen - 1];
     return;
   }
@@ -150,7 +150,7 @@ void HeadlessPresenter::ActOnName(const Entry& e) {
     Entry next{e.cmd, nullptr, e.pathIndex + 1, 0, true};
     pending_.push_front(std::move(next));
   }
-  if (a.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, a.popupsOpen, true});
+  if (a.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, a.popupsOpen, true, a.waitMs});
 }
 
 std::string HeadlessPresenter::Unfinished() const {

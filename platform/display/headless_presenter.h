@@ -30,8 +30,8 @@ class HeadlessPresenter : public Presenter {
   // Commands run in the order given, after those already queued.
   void Append(const std::vector<ScriptCommand>& commands);
   // A step of code run when the queue is idle at this point of the script;
-  // the commands it returns run next (a tour uses it to aim at items whose
-  // place is known only once a menu is open).
+  // the commands it returns run next (the tour uses it to aim at the
+  // window where it is once the window is shown).
   using Step = std::function<std::vector<ScriptCommand>()>;
   void AppendStep(Step step);
 
@@ -55,6 +55,7 @@ class HeadlessPresenter : public Presenter {
     size_t pathIndex = 0;   // Menu, Hover: the name to act on next
     size_t popupsOpen = 0;  // WaitPopup: how many popups end the wait
     bool continued = false; // a later part of a command already begun
+    uint32_t waitMs = 0;    // a by-name command's popup wait: its timeout
   };
   void Run(const Entry& e);
   void Output(const ScriptCommand& cmd);

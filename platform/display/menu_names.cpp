@@ -108,6 +108,13 @@ bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool po
   a.what = open ? MenuAction::Do::Nothing : point ? MenuAction::Do::Move : MenuAction::Do::Click;
   if (last && pointOnly && index > 0) a.what = MenuAction::Do::Move;
   if (item.popup && (!last || pointOnly)) a.popupsOpen = index + 1;
+  a.waitMs = kScriptDefaultPopupWaitMs;
+  if (a.what == MenuAction::Do::Move && index > 0) {
+    // A submenu opens on a rest only after the show delay.
+    UINT delay = 0;
+    SystemParametersInfoA(SPI_GETMENUSHOWDELAY, 0, &delay, 0);
+    a.waitMs += delay;
+  }
   *out = a;
   return true;
 }

@@ -38,6 +38,7 @@ struct MenuAction {
   Do what = Do::Nothing;  // Nothing when what the name opens is open already
   POINT at{0, 0};         // the item's centre
   size_t popupsOpen = 0;  // popups that are to be open before the next step (0: none)
+  uint32_t waitMs = 0;    // how long they may take: longer when a rest opens them
 };
 
 // The step for names[index]: index 0 is a menu-bar item (of the topmost

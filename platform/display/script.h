@@ -93,8 +93,8 @@ bool CheckOutputName(std::string_view name, std::string_view extension, std::str
 // The events a person's action makes, given and updating the pointer
 // position. Keys come as key downs and ups only: the pump's TranslateMessage
 // makes their characters (WM_CHAR, WM_SYSCHAR with Alt), so `type` sends a
-// Char event only for a character that no key makes. Shot, Dump and Wait
-// make none.
+// Char event only for a character that no key makes. Shot, Dump, Wait and
+// the by-name commands make none.
 std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor);
 
 }  // namespace pv

@@ -85,7 +85,7 @@ void MemoryPresenter::RunNamed(const Step& s) {
     Step w;
     w.kind = Step::Kind::Idle;
     w.cmd = s.cmd;
-    w.ms = pv::kScriptDefaultPopupWaitMs;
+    w.ms = a.waitMs;
     w.popups = a.popupsOpen;
     w.continued = true;
     next.push_back(std::move(w));
