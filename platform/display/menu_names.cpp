@@ -104,9 +104,11 @@ bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool po
   const bool open = item.popup && popups.size() > index && popups[index].menu == HMENU(item.id);
   // With a bar popup dropped, the pointer reaching another bar item opens
   // that one; a click there as well would close it again.
-  const bool point = (last && pointOnly && index > 0) || (index == 0 && !popups.empty());
-  a.what = open ? MenuAction::Do::Nothing : point ? MenuAction::Do::Move : MenuAction::Do::Click;
-  if (last && pointOnly && index > 0) a.what = MenuAction::Do::Move;
+  const bool slide = index == 0 && item.popup && !popups.empty();
+  const bool rest = last && pointOnly && index > 0;
+  a.what = rest || (slide && !open) ? MenuAction::Do::Move
+           : open                   ? MenuAction::Do::Nothing
+                                    : MenuAction::Do::Click;
   if (item.popup && (!last || pointOnly)) a.popupsOpen = index + 1;
   a.waitMs = kScriptDefaultPopupWaitMs;
   if (a.what == MenuAction::Do::Move && index > 0) {
