@@ -80,22 +80,12 @@ void HeadlessPresenter::StartWait(const ScriptCommand& cmd, uint32_t ms, size_t 
 
 void HeadlessPresenter::EndWait() {
   if (waiting_ && waitPopups_ && OpenPopups().size() < waitPopups_) {
-    const bool byName = waitFor_.kind != ScriptCommand::Kind::WaitPopup;
-    Fail(waitFor_, byName ? "what " + QuoteForMessage(waitName_) + " opens did not open within " +
-                                std::to_string(waitMs_) + " ms"
-                          : "no popup opened within " + std::to_string(waitMs_) + " ms");
+    errors_.push_back(PopupWaitError(waitFor_, waitPopups_, waitMs_));
     // The rest of the path has nothing to act on.
-    while (byName && !pending_.empty() && pending_.front().continued) pending_.pop_front();
+    while (!pending_.empty() && pending_.front().continued) pending_.pop_front();
   }
   waiting_ = false;
   waitPopups_ = 0;
-}
-
-void HeadlessPresenter::Fail(const ScriptCommand& cmd, const std::string& why) {
-  const char* name = cmd.kind == ScriptCommand::Kind::Menu    ? "menu"
-                     : cmd.kind == ScriptCommand::Kind::Hover ? "hover"
-                                                              : "wait-popup";
-  errors_.push_back((cmd.line ? "line " + std::to_string(cmd.line) + ": " : std::string()) + name + ": " + why);
 }
 
 void HeadlessPresenter::Run(const Entry& e) {
@@ -108,7 +98,6 @@ void HeadlessPresenter::Run(const Entry& e) {
   if (e.popupsOpen) {
     // A by-name command waiting for what its last click opened.
     StartWait(e.cmd, e.waitMs, e.popupsOpen);
-    waitName_ = e.cmd.path[e.popupsOpen - 1];
     return;
   }
   switch (e.cmd.kind) {
@@ -132,25 +121,17 @@ void HeadlessPresenter::Run(const Entry& e) {
 }
 
 void HeadlessPresenter::ActOnName(const Entry& e) {
-  MenuAction a;
-  std::string why;
-  if (!PlanMenuAction(e.cmd.path, e.pathIndex, e.cmd.kind == ScriptCommand::Kind::Hover, &a, &why)) {
-    Fail(e.cmd, why);
+  NamedStep step;
+  std::string error;
+  if (!StepOfCommand(e.cmd, e.pathIndex, &cursor_, &step, &error)) {
+    errors_.push_back(std::move(error));
     return;
   }
-  if (a.what != MenuAction::Do::Nothing) {
-    ScriptCommand input;
-    input.kind = a.what == MenuAction::Do::Click ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Move;
-    input.x = a.at.x, input.y = a.at.y;
-    for (const InputEvent& ev : ExpandCommand(input, &cursor_)) events_.push_back(ev);
-  }
+  events_.insert(events_.end(), step.events.begin(), step.events.end());
   // The rest of the path once what this name opens is open: a wait for
   // the popup first, then the next name.
-  if (e.pathIndex + 1 < e.cmd.path.size()) {
-    Entry next{e.cmd, nullptr, e.pathIndex + 1, 0, true};
-    pending_.push_front(std::move(next));
-  }
-  if (a.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, a.popupsOpen, true, a.waitMs});
+  if (e.pathIndex + 1 < e.cmd.path.size()) pending_.push_front(Entry{e.cmd, nullptr, e.pathIndex + 1, 0, true});
+  if (step.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, step.popupsOpen, true, step.waitMs});
 }
 
 std::string HeadlessPresenter::Unfinished() const {

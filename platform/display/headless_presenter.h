@@ -62,7 +62,6 @@ class HeadlessPresenter : public Presenter {
   void ActOnName(const Entry& e);
   void StartWait(const ScriptCommand& cmd, uint32_t ms, size_t popups);
   void EndWait();
-  void Fail(const ScriptCommand& cmd, const std::string& why);
 
   std::string outDir_;
   std::deque<Entry> pending_;
@@ -72,7 +71,6 @@ class HeadlessPresenter : public Presenter {
   uint32_t waitUntil_ = 0;
   size_t waitPopups_ = 0;  // nonzero: the wait ends once this many popups are open
   ScriptCommand waitFor_;  // the command a popup wait belongs to
-  std::string waitName_;   // the name whose popup a by-name command waits for
   uint32_t waitMs_ = 0;
   int lastLine_ = 0;       // the script line of the command run last
   uint32_t stalledAt_ = 0;

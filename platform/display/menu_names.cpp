@@ -121,4 +121,38 @@ bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool po
   return true;
 }
 
+bool StepOfCommand(const ScriptCommand& cmd, size_t index, POINT* cursor, NamedStep* out, std::string* error) {
+  MenuAction a;
+  std::string why;
+  if (!PlanMenuAction(cmd.path, index, cmd.kind == ScriptCommand::Kind::Hover, &a, &why)) {
+    *error = CommandError(cmd, why);
+    return false;
+  }
+  NamedStep step;
+  if (a.what != MenuAction::Do::Nothing) {
+    ScriptCommand input;
+    input.kind = a.what == MenuAction::Do::Click ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Move;
+    input.x = a.at.x, input.y = a.at.y;
+    step.events = ExpandCommand(input, cursor);
+  }
+  step.popupsOpen = a.popupsOpen;
+  step.waitMs = a.waitMs;
+  *out = std::move(step);
+  return true;
+}
+
+std::string CommandError(const ScriptCommand& cmd, const std::string& why) {
+  const char* name = cmd.kind == ScriptCommand::Kind::Menu    ? "menu"
+                     : cmd.kind == ScriptCommand::Kind::Hover ? "hover"
+                                                              : "wait-popup";
+  return (cmd.line ? "line " + std::to_string(cmd.line) + ": " : std::string()) + name + ": " + why;
+}
+
+std::string PopupWaitError(const ScriptCommand& cmd, size_t popups, uint32_t ms) {
+  if (cmd.kind == ScriptCommand::Kind::WaitPopup || popups == 0 || popups > cmd.path.size())
+    return CommandError(cmd, "no popup opened within " + std::to_string(ms) + " ms");
+  return CommandError(cmd, "what " + QuoteForMessage(cmd.path[popups - 1]) + " opens did not open within " +
+                               std::to_string(ms) + " ms");
+}
+
 }  // namespace pv

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/script.h"
+#include "platform/presenter.h"
 #include "platform/user/introspect.h"
 
 namespace pv {
@@ -49,5 +51,23 @@ struct MenuAction {
 // False with *error naming the missing item.
 bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool pointOnly, MenuAction* out,
                     std::string* error);
+
+// One step of a by-name script command (menu, hover) as both headless
+// backends carry it out: the input a person gives for cmd.path[index], then
+// a wait until popupsOpen popups are open (none when 0) of at most waitMs,
+// then the next index if there is one.
+struct NamedStep {
+  std::vector<InputEvent> events;
+  size_t popupsOpen = 0;
+  uint32_t waitMs = 0;
+};
+// False with *error (already "line N: menu: ...") when the name is missing.
+bool StepOfCommand(const ScriptCommand& cmd, size_t index, POINT* cursor, NamedStep* out, std::string* error);
+
+// "line N: menu: why" (the command's name after its line).
+std::string CommandError(const ScriptCommand& cmd, const std::string& why);
+// The error of a popup wait that ran out: a wait-popup command's, or a
+// by-name command's waiting for what cmd.path[popups - 1] opens.
+std::string PopupWaitError(const ScriptCommand& cmd, size_t popups, uint32_t ms);
 
 }  // namespace pv

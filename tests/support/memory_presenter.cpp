@@ -58,35 +58,29 @@ void MemoryPresenter::PushScript(const std::string& lines) {
   for (const pv::ScriptCommand& c : parsed.commands) PushCommand(c);
 }
 
-void MemoryPresenter::Fail(const pv::ScriptCommand& cmd, const std::string& why) {
-  const char* name = cmd.kind == Kind::Menu ? "menu" : cmd.kind == Kind::Hover ? "hover" : "wait-popup";
-  errors_.push_back("line " + std::to_string(cmd.line) + ": " + name + ": " + why);
-  ADD_FAILURE() << errors_.back();
+void MemoryPresenter::Fail(const std::string& error) {
+  errors_.push_back(error);
+  ADD_FAILURE() << error;
 }
 
-// The same steps as the headless runner's: the action for one name, then a
-// wait for what it opens before the next.
+// The headless runner's steps: the input for one name, then a wait for what
+// it opens before the next.
 void MemoryPresenter::RunNamed(const Step& s) {
-  pv::MenuAction a;
-  std::string why;
-  if (!pv::PlanMenuAction(s.cmd.path, s.pathIndex, s.cmd.kind == Kind::Hover, &a, &why)) return Fail(s.cmd, why);
+  pv::NamedStep step;
+  std::string error;
+  if (!pv::StepOfCommand(s.cmd, s.pathIndex, &cursor_, &step, &error)) return Fail(error);
   std::deque<Step> next;
-  if (a.what != pv::MenuAction::Do::Nothing) {
-    pv::ScriptCommand input;
-    input.kind = a.what == pv::MenuAction::Do::Click ? Kind::Click : Kind::Move;
-    input.x = a.at.x, input.y = a.at.y;
-    for (const pv::InputEvent& ev : pv::ExpandCommand(input, &cursor_)) {
-      Step e;
-      e.ev = ev;
-      next.push_back(std::move(e));
-    }
+  for (const pv::InputEvent& ev : step.events) {
+    Step e;
+    e.ev = ev;
+    next.push_back(std::move(e));
   }
-  if (a.popupsOpen) {
+  if (step.popupsOpen) {
     Step w;
     w.kind = Step::Kind::Idle;
     w.cmd = s.cmd;
-    w.ms = a.waitMs;
-    w.popups = a.popupsOpen;
+    w.ms = step.waitMs;
+    w.popups = step.popupsOpen;
     w.continued = true;
     next.push_back(std::move(w));
   }
@@ -101,11 +95,9 @@ void MemoryPresenter::RunNamed(const Step& s) {
 
 void MemoryPresenter::EndIdle() {
   if (idle_.popups && pv::OpenPopups().size() < idle_.popups) {
-    const bool byName = idle_.cmd.kind != Kind::WaitPopup;
-    Fail(idle_.cmd, byName ? "what " + pv::QuoteForMessage(idle_.cmd.path[idle_.popups - 1]) +
-                                 " opens did not open within " + std::to_string(idle_.ms) + " ms"
-                           : "no popup opened within " + std::to_string(idle_.ms) + " ms");
-    while (byName && !steps_.empty() && steps_.front().continued) steps_.pop_front();
+    Fail(pv::PopupWaitError(idle_.cmd, idle_.popups, idle_.ms));
+    // The rest of the path has nothing to act on.
+    while (!steps_.empty() && steps_.front().continued) steps_.pop_front();
   }
   idling_ = false;
 }

@@ -60,7 +60,7 @@ class MemoryPresenter : public pv::Presenter {
   };
   void RunNamed(const Step& s);
   void EndIdle();
-  void Fail(const pv::ScriptCommand& cmd, const std::string& why);
+  void Fail(const std::string& error);
 
   std::deque<Step> steps_;
   bool idling_ = false;
