@@ -218,6 +218,7 @@ TEST_F(HeadlessDemo, MissingNamesAndPopupsThatDoNotOpenAreErrors) {
       "menu &Fiel\n"
       "menu &File/&Opne\n"
       "menu &File/&New/More\n"
+      "menu &File/Caf\xC3\xA9\n"
       "key Escape\n"
       "menu &File/" + std::string(1 << 20, 'x') + "\n"
       "key Escape\n"
@@ -226,7 +227,8 @@ TEST_F(HeadlessDemo, MissingNamesAndPopupsThatDoNotOpenAreErrors) {
   for (const char* says : {"line 1: wait-popup: no popup opened within 200 ms",
                            "line 2: menu: no menu-bar item '&Fiel' (the bar has '&File', '&Edit'",
                            "line 3: menu: no item '&Opne' in '&File' (it has '&New', '&Open...'",
-                           "line 4: menu: '&New' opens no submenu", "line 6: menu: "})
+                           "line 4: menu: '&New' opens no submenu",
+                           "line 5: menu: no item 'Caf\xC3\xA9' in '&File'", "line 7: menu: "})
     EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output.substr(0, 2000);
   EXPECT_LT(r.output.size(), 2000u) << "a huge name is cut in its message";
   EXPECT_EQ(Dump("last.json")["popups"].size(), 0u) << "the rest of the script ran";

@@ -141,6 +141,8 @@ TEST(ScriptParse, HugeNamesGiveShortErrors) {
   }
   EXPECT_EQ(pv::QuoteForMessage(std::string(81, 'a')), "'" + std::string(80, 'a') + "...'");
   EXPECT_EQ(pv::QuoteForMessage(std::string(80, 'a')), "'" + std::string(80, 'a') + "'");
+  // A cut never splits a UTF-8 character.
+  EXPECT_EQ(pv::QuoteForMessage(std::string(79, 'a') + "\xC3\xA9" "b"), "'" + std::string(79, 'a') + "...'");
 }
 
 TEST(ScriptParse, KeyNamesAndChords) {

@@ -1,5 +1,6 @@
 #include "platform/display/menu_names.h"
 
+#include "platform/display/cp1252.h"
 #include "platform/display/script.h"
 #include "platform/user.h"
 
@@ -24,6 +25,9 @@ std::string WithoutMnemonics(std::string_view s) {
   return out;
 }
 
+// A Windows-1252 caption or name quoted in a message, which is UTF-8.
+std::string QuoteCaption(std::string_view cp1252) { return QuoteForMessage(Cp1252ToUtf8(cp1252)); }
+
 // The item named in items, by position; -1 when none.
 int FindNamed(HMENU menu, const std::vector<PopupItemInfo>& items, std::string_view name) {
   for (size_t i = 0; i < items.size(); ++i)
@@ -38,7 +42,7 @@ std::string Listed(HMENU menu, const std::vector<PopupItemInfo>& items) {
     if (items[i].separator) continue;
     const std::string c = ItemCaption(menu, int(i), items[i]);
     if (c.empty()) continue;
-    const std::string quoted = QuoteForMessage(c.substr(0, c.find('\t')));
+    const std::string quoted = QuoteCaption(c.substr(0, c.find('\t')));
     if (out.size() + quoted.size() > kScriptQuoteLength * 2) return out + ", ...";
     out += (out.empty() ? "" : ", ") + quoted;
   }
@@ -83,20 +87,20 @@ bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool po
       else if (!bar.empty() && seen.empty()) seen = Listed(GetMenu(w->hwnd), bar);
     }
     if (!found)
-      return *error = "no menu-bar item " + QuoteForMessage(name) + (seen.empty() ? "" : " (the bar has " + seen + ")"),
+      return *error = "no menu-bar item " + QuoteCaption(name) + (seen.empty() ? "" : " (the bar has " + seen + ")"),
              false;
   } else {
     if (popups.size() < index)
-      return *error = "no popup open for " + QuoteForMessage(name), false;
+      return *error = "no popup open for " + QuoteCaption(name), false;
     const PopupInfo& p = popups[index - 1];
     const int at = FindNamed(p.menu, p.items, name);
     if (at < 0)
-      return *error = "no item " + QuoteForMessage(name) + " in " + QuoteForMessage(names[index - 1]) + " (it has " +
+      return *error = "no item " + QuoteCaption(name) + " in " + QuoteCaption(names[index - 1]) + " (it has " +
                       Listed(p.menu, p.items) + ")",
              false;
     item = p.items[size_t(at)];
   }
-  if (!last && !item.popup) return *error = QuoteForMessage(name) + " opens no submenu", false;
+  if (!last && !item.popup) return *error = QuoteCaption(name) + " opens no submenu", false;
   MenuAction a;
   a.at = CentreOf(item.rect);
   // What the item opens is open already when the next level shows its menu;
@@ -151,7 +155,7 @@ std::string CommandError(const ScriptCommand& cmd, const std::string& why) {
 std::string PopupWaitError(const ScriptCommand& cmd, size_t popups, uint32_t ms) {
   if (cmd.kind == ScriptCommand::Kind::WaitPopup || popups == 0 || popups > cmd.path.size())
     return CommandError(cmd, "no popup opened within " + std::to_string(ms) + " ms");
-  return CommandError(cmd, "what " + QuoteForMessage(cmd.path[popups - 1]) + " opens did not open within " +
+  return CommandError(cmd, "what " + QuoteCaption(cmd.path[popups - 1]) + " opens did not open within " +
                                std::to_string(ms) + " ms");
 }
 

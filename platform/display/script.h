@@ -66,7 +66,8 @@ constexpr size_t kScriptQuoteLength = 80;
 std::string QuoteForMessage(std::string_view s);
 
 // Splits a by-name argument at sep ("\<sep>" and "\\" escape); false with
-// *error set for an empty name, too many names or one too long.
+// *error set for an empty name, too many names or one longer than
+// kScriptMaxNameLength bytes.
 bool SplitNamePath(std::string_view text, char sep, size_t maxNames, std::vector<std::string>* names,
                    std::string* error);
 
