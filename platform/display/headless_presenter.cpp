@@ -165,10 +165,7 @@ void HeadlessPresenter::Output(const ScriptCommand& cmd) {
   const std::string path = outDir_ + "/" + cmd.text;
   std::string why;
   const bool ok = shot ? WriteInFolder(outDir_, cmd.text, [](std::FILE* f) { return WritePng(ComposeScreen(), f); }, &why)
-                       : WriteInFolder(outDir_, cmd.text, [](std::FILE* f) {
-                           const std::string json = ScreenDumpJson();
-                           return std::fwrite(json.data(), 1, json.size(), f) == json.size();
-                         }, &why);
+                       : WriteInFolder(outDir_, cmd.text, [](std::FILE* f) { return WriteScreenDump(f); }, &why);
   if (ok)
     written_.push_back(path);
   else
