@@ -10,7 +10,13 @@ namespace {
 
 using Commands = std::vector<pv::ScriptCommand>;
 
-Commands Script(const std::string& text) { return pv::ParseScript(text).commands; }
+// Commands of the tour's own: line 0, so messages do not point into a
+// script file that does not exist.
+Commands Script(const std::string& text) {
+  Commands commands = pv::ParseScript(text).commands;
+  for (pv::ScriptCommand& c : commands) c.line = 0;
+  return commands;
+}
 
 std::string Capture(const std::string& name) {
   return "shot " + name + ".png\ndump " + name + ".json\n";
