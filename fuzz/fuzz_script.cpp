@@ -19,6 +19,7 @@
 #include "platform/diagnostics.h"
 #include "platform/display/headless_presenter.h"
 #include "platform/display/script.h"
+#include "platform/win32.h"
 
 namespace fs = std::filesystem;
 
@@ -92,10 +93,27 @@ void CheckCommand(const pv::ScriptCommand& c, int lines) {
   }
 }
 
+// A window with a small menu bar, so names in menu and hover commands have
+// captions to be matched against (nothing pumps its messages: the clicks
+// only go into the runner's queue).
+void MakeMenuWindow() {
+  const HMENU recent = CreatePopupMenu();
+  AppendMenuA(recent, MF_STRING, 11, "&One");
+  const HMENU file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 10, "&Open...\tCtrl+O");
+  AppendMenuA(file, MF_POPUP, recent, "&Recent");
+  const HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_POPUP, file, "&File");
+  AppendMenuA(bar, MF_STRING, 20, "&Go");
+  CreateWindowExA(0, "FuzzScript", "fuzz", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 60, 40, 0, bar,
+                  RegisterWindowProc(DefWindowProcA));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   pv::SetScreenSize(64, 48);  // shots stay small and quick
+  MakeMenuWindow();
   OutDir();
   return 0;
 }
