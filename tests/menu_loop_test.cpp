@@ -519,6 +519,12 @@ TEST_F(MenuLoopTest, MouseTracking) {
   EXPECT_EQ(slid, edit_);
   EXPECT_TRUE(Commands().empty());
 
+  // Sliding from an open popup to a command item of the bar and clicking it
+  // runs that command.
+  ClearLog();
+  ClickBar(0, {[&] { Input(At("move", BarItem(2))); }, [&] { Input(At("click", BarItem(2))); }});
+  EXPECT_EQ(Commands(), std::vector<UINT>{401});
+
   // A click outside every menu ends the loop and is not passed on.
   ClearLog();
   bool idledAgain = false;

@@ -103,7 +103,9 @@ void OnButtonDown(MenuLoop& L, POINT screen) {
     }
     case Hit::Kind::Bar:
       // A click on the open item, or on the bar beside the items, closes.
-      if (h.item < 0 || (h.item == L.barSel && L.dropped)) {
+      // A command item on the bar opens nothing, so a press on it while
+      // another popup was dropped keeps the loop: the release chooses it.
+      if (h.item < 0 || (h.item == L.barSel && L.dropped && !L.levels.empty())) {
         L.done = true;
         return;
       }
