@@ -23,3 +23,25 @@ endfunction()
 # menus, graphics, and OLE pictures (with their interface identifiers).
 pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS user32 gdi32 oleaut32 ole32 uuid)
 pictavo_portable_layer(pictavo_engine DIRS engine DEPS pictavo_toolkit)
+
+# The stand-in's constants and structure sizes that the portable layers use,
+# checked at compile time against the platform's headers: a difference stops
+# this build and names the constant or structure.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(PICTAVO_PORTABLE_DIRS engine toolkit)
+file(GLOB stand_in_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h
+     ${CMAKE_SOURCE_DIR}/platform/ole/*.h)
+set(portable_srcs)
+foreach(d ${PICTAVO_PORTABLE_DIRS})
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
+  list(APPEND portable_srcs ${s})
+endforeach()
+set(agreement_cpp ${CMAKE_BINARY_DIR}/generated/stand_in_agreement.cpp)
+add_custom_command(
+  OUTPUT ${agreement_cpp}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/stand_in_agreement.py
+          ${CMAKE_SOURCE_DIR} ${agreement_cpp} ${PICTAVO_PORTABLE_DIRS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/stand_in_agreement.py ${stand_in_headers} ${portable_srcs}
+  COMMENT "Checking the stand-in's constants and structure sizes against the platform's")
+add_library(pictavo_stand_in_agreement OBJECT ${agreement_cpp})
+target_include_directories(pictavo_stand_in_agreement PRIVATE ${PICTAVO_SEAM_DIR})
