@@ -45,3 +45,10 @@ add_custom_command(
   COMMENT "Checking the stand-in's constants and structure sizes against the platform's")
 add_library(pictavo_stand_in_agreement OBJECT ${agreement_cpp})
 target_include_directories(pictavo_stand_in_agreement PRIVATE ${PICTAVO_SEAM_DIR})
+
+# Every object of both layers linked into one program: a function the
+# platform does not export fails the link.
+add_executable(pictavo_link_check ${CMAKE_SOURCE_DIR}/platform/windows/link_check.cpp)
+target_link_libraries(pictavo_link_check PRIVATE
+  -Wl,--whole-archive pictavo_engine pictavo_toolkit -Wl,--no-whole-archive pictavo_engine)
+target_link_options(pictavo_link_check PRIVATE -static)
