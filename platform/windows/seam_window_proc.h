@@ -2,7 +2,9 @@
 // is a function pointer with the platform's calling convention; the engine's
 // procedures are plain functions, so each gets an entry with that
 // convention that forwards to it. Its address is what
-// SetWindowLongA(GWL_WNDPROC) stores (a 32-bit value on this platform).
+// SetWindowLongA(GWL_WNDPROC) stores (a 32-bit value on this platform). The
+// entry is noexcept: an exception must never unwind into the system's
+// frames, so one that escapes a procedure ends the program where it is.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace seam {
 
 template <LRESULT (*Proc)(HWND, UINT, WPARAM, LPARAM)>
-LRESULT CALLBACK WindowProcEntry(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WindowProcEntry(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
   return Proc(hWnd, uMsg, wParam, lParam);
 }
 
