@@ -27,8 +27,8 @@ KNOWN_SIZES = {
     # pass sizeof, and the toolkit reads only the first 100 bytes.
     "ENHMETAHEADER": 108,
     # The real structure ends with iPaddedBorderWidth for systems from the
-    # sixth version on; the stand-in keeps the older layout. Callers pass
-    # sizeof, so either size is read whole.
+    # sixth version on; the stand-in keeps the older layout, and the engine
+    # asks for that 340-byte form on either platform.
     "NONCLIENTMETRICSA": 344,
 }
 
