@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/raster_fast.h"
 #include "platform/win32.h"
@@ -301,6 +302,37 @@ TEST(RasterFast, SmallBlitsAtEveryBitPhaseAgreeWithGeneralRoutine) {
         }
     EXPECT_GT(taken, 50) << row.name;
   }
+}
+
+// Scaled blits: with the fast paths on (the plain colour copy has its own
+// routine) and off, the same pixels, for random maps with repeated,
+// skipped and mirrored rows and columns, every operation kind and format.
+TEST(RasterFast, ScaledBlitsAgreeWithTheGeneralRoutine) {
+  std::mt19937 rng(404);
+  const bool was = pv::FastPathsEnabled();
+  for (const Case& c : kCases)
+    for (uint8_t rop : {pv::Rop3(SRCCOPY), pv::Rop3(SRCAND), pv::Rop3(NOTSRCCOPY), uint8_t(0xB8)})
+      for (int round = 0; round < 6; ++round) {
+        RandomBlit b(c, rop, rng);
+        if (!b.spec.src) continue;
+        const int w = b.spec.rect.right - b.spec.rect.left, h = b.spec.rect.bottom - b.spec.rect.top;
+        std::vector<int> xmap(static_cast<size_t>(w)), ymap(static_cast<size_t>(h));
+        const bool mirror = round & 1;
+        for (int i = 0; i < w; ++i) xmap[size_t(i)] = int(int64_t(mirror ? w - 1 - i : i) * b.src.width() / w);
+        for (int i = 0; i < h; ++i) ymap[size_t(i)] = int(rng() % b.src.height());
+        if (h > 1) ymap[1] = ymap[0];  // a repeated row
+        pv::StretchSpec fast{b.spec, xmap.data(), ymap.data()};
+        Surface general = Copy(b.dst);
+        pv::StretchSpec slow = fast;
+        slow.blit.dst = &general;
+        pv::SetFastPathsEnabled(true);
+        pv::StretchBlit(fast);
+        pv::SetFastPathsEnabled(false);
+        pv::StretchBlit(slow);
+        pv::SetFastPathsEnabled(was);
+        ASSERT_EQ(Diff(b.dst, general), "") << "rop " << int(rop) << " monoDest " << c.monoDest << " src "
+                                            << int(c.src) << " round " << round;
+      }
 }
 
 // The switch: off, no blit takes a specialised routine and Blit paints what

@@ -1,7 +1,8 @@
 // The one table of specialised blit routines: a row per (destination
 // format, source format, operation). The dispatch of every blit and the
 // raster test both read this table, so a routine listed here is both used
-// and checked, and one not listed is neither.
+// and checked, and one not listed is neither. (Scaled blits have one
+// routine of their own, the colour copy in raster_stretch.cpp.)
 //
 // Rule: a routine paints exactly what the general routine paints, bit for
 // bit, or declines (returns false, nothing painted) and leaves the blit to it.
