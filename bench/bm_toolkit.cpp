@@ -146,9 +146,27 @@ void BM_ref_BitBlt_SRCCOPY_16x16(benchmark::State& state) {
 }
 BENCHMARK(BM_ref_BitBlt_SRCCOPY_16x16);
 
-// The same copy through the routine, from the bitmap: its scratch DC, the
-// size read from the bitmap, and the blit.
+// The same copy through the routine, from the same DC: its own cost is the
+// argument checks and the source size read from the selected bitmap.
 void BM_BlitBitmapEx_copy_16x16(benchmark::State& state) {
+  HBITMAP picture = MakeSquare(16);
+  Screen dest;
+  HDC src = CreateCompatibleDC(dest.dc);
+  HGDIOBJ old = SelectObject(src, picture);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modBitmap::BlitBitmapEx(dest.dc, src, 0, 100, 100, 0, 0, 0, 0, SRCCOPY,
+                                                     False16, 0, 0, False16, 0));
+    benchmark::ClobberMemory();
+  }
+  SelectObject(src, old);
+  DeleteDC(src);
+  DeleteObject(picture);
+}
+BENCHMARK(BM_BlitBitmapEx_copy_16x16);
+
+// From the bitmap alone: the routine adds a scratch DC's life cycle
+// (create, select in and out, delete), which costs about one such blit.
+void BM_BlitBitmapEx_copy_bitmap_16x16(benchmark::State& state) {
   HBITMAP picture = MakeSquare(16);
   Screen dest;
   for (auto _ : state) {
@@ -158,7 +176,7 @@ void BM_BlitBitmapEx_copy_16x16(benchmark::State& state) {
   }
   DeleteObject(picture);
 }
-BENCHMARK(BM_BlitBitmapEx_copy_16x16);
+BENCHMARK(BM_BlitBitmapEx_copy_bitmap_16x16);
 
 // A 64x64 picture scaled to 128x128 by nearest neighbour, from the bitmap.
 void BM_BlitBitmapEx_stretch_64to128(benchmark::State& state) {

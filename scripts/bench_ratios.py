@@ -26,7 +26,8 @@ LIMITS = {
     "BM_MenuOpen_20items_standard": 500_000,
     "BM_PaintPopup_20items_msOutlinePicture": 500_000,
 }
-REPORT = ["BM_TextOutA_caption", "BM_MeasureItem_32767items", "BM_DrawBitmapGrey_16x16"]
+REPORT = ["BM_TextOutA_caption", "BM_MeasureItem_32767items", "BM_DrawBitmapGrey_16x16",
+          "BM_BlitBitmapEx_copy_bitmap_16x16"]
 
 UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
