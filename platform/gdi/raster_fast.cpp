@@ -335,8 +335,8 @@ bool BlitFast(const BlitSpec& sp) {
   const SourceFormat source = !sp.src || !RopUsesSource(rop) ? SourceFormat::None
                               : sp.src->mono()                ? SourceFormat::Mono
                                                               : SourceFormat::Colour;
-  const uint8_t i = kFastIndex.row[sp.dst->mono() ? 1 : 0][size_t(source)][rop];
-  return i != 0 && kFastPaths[i - 1].routine(sp);
+  const FastPath* path = FindFastPath(sp.dst->mono() ? DestFormat::Mono : DestFormat::Colour, source, rop);
+  return path && path->routine(sp);
 }
 
 }  // namespace pv
