@@ -25,7 +25,7 @@ struct Result {
 
 Result Create(HANDLE h, Int32 type, Int32 height = 0, Int32 width = 0, HPALETTE pal = 0) {
   Result r;
-  r.picture = CreatePictureFromHandle(h, type, pal, height, width, r.number, r.text);
+  r.picture = CreatePictureFromHandle(h, type, pal, height, width, r.number, r.text).Object();
   return r;
 }
 

@@ -26,9 +26,8 @@ std::string PictureErrorText(Int32 ResultCode) {
   }
 }
 
-std::shared_ptr<Picture> CreatePictureFromHandle(HANDLE hPicture, Int32 PicType, HPALETTE hPalette,
-                                                 Int32 Height, Int32 Width, Int32& ErrorNumber,
-                                                 std::string& ErrorText) {
+PictureRef CreatePictureFromHandle(HANDLE hPicture, Int32 PicType, HPALETTE hPalette, Int32 Height,
+                                   Int32 Width, Int32& ErrorNumber, std::string& ErrorText) {
   ErrorNumber = 0;
   ErrorText.clear();
   const char* refusal = hPicture == 0   ? "Invalid bitmap handle"
@@ -47,21 +46,23 @@ std::shared_ptr<Picture> CreatePictureFromHandle(HANDLE hPicture, Int32 PicType,
   desc.picType = UINT(PicType);
   switch (PicType) {
     case PICTYPE_BITMAP:
-      desc.bmp.hbitmap = hPicture;
+      desc.bmp.hbitmap = HBITMAP(hPicture);
       desc.bmp.hpal = hPalette;
       break;
     case PICTYPE_METAFILE:
-      desc.wmf.hmeta = hPicture;
+      desc.wmf.hmeta = HMETAFILE(hPicture);
       desc.wmf.xExt = Width;
       desc.wmf.yExt = Height;
       break;
-    case PICTYPE_ICON: desc.icon.hicon = hPicture; break;
-    case PICTYPE_ENHMETAFILE: desc.emf.hemf = hPicture; break;
+    case PICTYPE_ICON: desc.icon.hicon = HICON(hPicture); break;
+    case PICTYPE_ENHMETAFILE: desc.emf.hemf = HENHMETAFILE(hPicture); break;
     default: return nullptr;  // no kind to describe: no object, and nothing failed
   }
 
-  std::shared_ptr<Picture> picture;
-  const HRESULT hr = OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE, &picture);
+  // The picture interface itself rather than its dispatch interface: the
+  // same object, and the one both platforms hand back as a PictureRef.
+  PictureRef picture;
+  const HRESULT hr = seam::CreatePictureIndirect(desc, TRUE, picture);
   if (hr == S_OK) return picture;
   ErrorNumber = hr;
   ErrorText = PictureErrorText(hr);

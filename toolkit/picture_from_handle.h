@@ -6,12 +6,11 @@
 // stays the caller's, and no failure ever comes with an object.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/ole/picture.h"
 #include "platform/value_widths.h"
-#include "platform/win32.h"
+#include "seam_picture.h"
+#include "seam_win32.h"
 
 namespace modBitmap {
 
@@ -28,9 +27,8 @@ inline constexpr Int32 kRefusedArgument = -1;
 // before anything is made; else the creation call's result code with
 // PictureErrorText's text. Any other PicType gives no object, 0 and an
 // empty text.
-std::shared_ptr<Picture> CreatePictureFromHandle(HANDLE hPicture, Int32 PicType, HPALETTE hPalette,
-                                                 Int32 Height, Int32 Width, Int32& ErrorNumber,
-                                                 std::string& ErrorText);
+PictureRef CreatePictureFromHandle(HANDLE hPicture, Int32 PicType, HPALETTE hPalette, Int32 Height,
+                                   Int32 Width, Int32& ErrorNumber, std::string& ErrorText);
 // The text that goes with a failed creation call's result code.
 std::string PictureErrorText(Int32 ResultCode);
 
