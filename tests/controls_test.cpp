@@ -252,6 +252,14 @@ TEST_F(ControlsTest, GroupBoxEtchedFrameWithCaptionGapIsTransparentToClicks) {
   Settle();
   EXPECT_EQ(g_parentMouse, std::vector<UINT>{WM_LBUTTONDOWN}) << "the click reached the parent";
   EXPECT_TRUE(g_notes.empty());
+  // A control inside the group box (its child) still takes clicks.
+  const HWND inside = CreateWindowExA(0, "BUTTON", "In", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 30,
+                                      100, 20, g, HMENU(6), 0, nullptr);
+  Mouse(Type::MouseDown, Centre(inside));
+  Mouse(Type::MouseUp, Centre(inside));
+  Settle();
+  EXPECT_EQ(SendMessageA(inside, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(g_parentMouse.size(), 1u);
 }
 
 TEST_F(ControlsTest, ClicksNotifyOnReleaseOverTheButton) {
