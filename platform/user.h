@@ -664,7 +664,9 @@ constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_LEFTTEXT = 0x0020;
 constexpr DWORD BS_NOTIFY = 0x4000;
 
-// Button messages. BM_SETCHECK takes BST_*; BM_GETSTATE gives the check
+// Button messages. BM_SETCHECK takes BST_* (a radio button also gains
+// WS_TABSTOP when checked and loses it when unchecked, so Tab enters a
+// radio group at its checked button); BM_GETSTATE gives the check
 // state with BST_PUSHED and BST_FOCUS; BM_SETSTATE draws the button pushed
 // (wParam TRUE) or not; BM_SETSTYLE changes the style (lParam TRUE
 // repaints); BM_CLICK clicks the button as the mouse would.

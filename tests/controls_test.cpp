@@ -36,6 +36,7 @@ struct Note {
 std::vector<Note> g_notes;
 std::vector<UINT> g_parentMouse;
 HBRUSH g_staticBrush = 0;  // the parent's answer to WM_CTLCOLORSTATIC, 0 = default
+bool g_opaqueText = false;  // the parent leaves the DC opaque, in green
 
 LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -45,7 +46,8 @@ LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
       if (!g_staticBrush) break;
       SetTextColor(HDC(wParam), kBlue);
-      SetBkMode(HDC(wParam), TRANSPARENT);
+      SetBkColor(HDC(wParam), RGB(0, 255, 0));
+      if (!g_opaqueText) SetBkMode(HDC(wParam), TRANSPARENT);
       return LRESULT(g_staticBrush);
     default: break;
   }
@@ -87,6 +89,7 @@ class ControlsTest : public ::testing::Test {
     g_notes.clear();
     g_parentMouse.clear();
     g_staticBrush = 0;
+    g_opaqueText = false;
     windows_ = pv::LiveObjects(pv::ObjectKind::Window);
     gdi_ = pv::LiveGdiObjects();
     parent_ = CreateWindowExA(0, "Parent", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500,
@@ -403,6 +406,13 @@ TEST_F(ControlsTest, ParentColoursArePaintedExceptOnPushButtons) {
   EXPECT_GT(Count(rr, kBlue), 5);
   EXPECT_EQ(At(pr.right - 4, pr.bottom - 4), kFace) << "push buttons keep the system colours";
   EXPECT_EQ(Count(pr, kRed), 0);
+  EXPECT_EQ(Count(sr, RGB(0, 255, 0)), 0);
+  // A DC left opaque paints the static's text cells in its background colour.
+  g_opaqueText = true;
+  InvalidateRect(s, nullptr, TRUE);
+  Settle();
+  EXPECT_GT(Count(sr, RGB(0, 255, 0)), 20);
+  EXPECT_EQ(At(sr.right - 2, sr.bottom - 2), kRed);
 }
 
 TEST_F(ControlsTest, StaticStylesPaint) {
