@@ -757,8 +757,10 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 // IDCANCEL; Alt+mnemonic (and the plain key when the focused control takes
 // no characters): the control whose text marks it with "&" is clicked, or
 // focused (a static's mnemonic goes to the control after it). Controls that
-// answer WM_GETDLGCODE with DLGC_WANT* keep those keys. Every other message
-// of the dialog is translated and dispatched; TRUE when the message was the
+// answer WM_GETDLGCODE with DLGC_WANT* keep those keys. The default push
+// button's frame follows the focus onto push buttons and returns to the
+// dialog's own default when the focus leaves them. Every other message of
+// the dialog is translated and dispatched; TRUE when the message was the
 // dialog's.
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr UINT DM_SETDEFID = WM_USER + 1;
