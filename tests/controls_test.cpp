@@ -590,6 +590,49 @@ TEST_F(ControlsTest, ManyControlsLeaveNothingBehind) {
   DeleteObject(font);
 }
 
+TEST_F(ControlsTest, DrawTextMeasuresWhatItBreaks) {
+  const HDC dc = GetDC(parent_);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  struct Case {
+    const char* text;
+    UINT format;
+    int width;
+    int lines;
+  };
+  const Case cases[] = {
+      {"one two three", DT_WORDBREAK, 1000, 1},
+      {"one\ntwo\r\nthree\rfour", 0, 1000, 4},
+      {"one\ntwo", DT_SINGLELINE, 1000, 1},
+      {"abcdefghij", DT_WORDBREAK, 1, 10},  // a word too wide breaks inside
+  };
+  for (const Case& k : cases) {
+    RECT r{0, 0, k.width, 0};
+    const int h = DrawTextA(dc, k.text, -1, &r, k.format | DT_CALCRECT);
+    EXPECT_EQ(h, k.lines * tm.tmHeight) << k.text;
+    EXPECT_EQ(r.bottom, h);
+    if (k.width > 1) {
+      EXPECT_LE(r.right, k.width) << k.text;
+    }
+  }
+  // Breaking after the last blank that fits: "aaa bbb" at the width of "aaa b".
+  SIZE fits{};
+  GetTextExtentPoint32A(dc, "aaa b", 5, &fits);
+  RECT r{0, 0, fits.cx, 0};
+  EXPECT_EQ(DrawTextA(dc, "aaa bbb", -1, &r, DT_WORDBREAK | DT_CALCRECT), 2 * tm.tmHeight);
+  SIZE aaa{};
+  GetTextExtentPoint32A(dc, "bbb", 3, &aaa);
+  EXPECT_EQ(r.right, aaa.cx) << "the widest line, blanks at the break dropped";
+  // Hostile sizes end: a huge text in a one-pixel column stops at the line limit.
+  const std::string huge(200000, 'x');
+  RECT narrow{0, 0, 1, 0};
+  EXPECT_GT(DrawTextA(dc, huge.c_str(), int(huge.size()), &narrow, DT_WORDBREAK | DT_CALCRECT), 0);
+  EXPECT_EQ(DrawTextA(dc, nullptr, 5, &r, 0), 0);
+  EXPECT_EQ(DrawTextA(dc, "x", 1, nullptr, 0), 0);
+  EXPECT_EQ(DrawTextA(0xDEAD, "x", 1, &r, 0), 0);
+  ReleaseDC(parent_, dc);
+}
+
 TEST_F(ControlsTest, DumpShowsClientRectAndControlsRecursively) {
   const HWND group = Make("BUTTON", "&Colour", BS_GROUPBOX, {10, 10, 210, 110}, 50);
   const HWND radio = Make("BUTTON", "Red", BS_AUTORADIOBUTTON | WS_GROUP, {20, 30, 120, 50}, 51);
