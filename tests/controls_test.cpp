@@ -35,6 +35,7 @@ struct Note {
 };
 std::vector<Note> g_notes;
 std::vector<UINT> g_parentMouse;
+std::vector<UINT> g_colourAsks;  // WM_CTLCOLOR* the parent heard
 HBRUSH g_staticBrush = 0;  // the parent's answer to WM_CTLCOLORSTATIC, 0 = default
 bool g_opaqueText = false;  // the parent leaves the DC opaque, in green
 
@@ -44,6 +45,7 @@ LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: g_parentMouse.push_back(msg); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
+      g_colourAsks.push_back(msg);
       if (!g_staticBrush) break;
       SetTextColor(HDC(wParam), kBlue);
       SetBkColor(HDC(wParam), RGB(0, 255, 0));
@@ -88,6 +90,7 @@ class ControlsTest : public ::testing::Test {
     pv::ResetMessageQueue();
     g_notes.clear();
     g_parentMouse.clear();
+    g_colourAsks.clear();
     g_staticBrush = 0;
     g_opaqueText = false;
     windows_ = pv::LiveObjects(pv::ObjectKind::Window);
@@ -404,6 +407,9 @@ TEST_F(ControlsTest, ParentColoursArePaintedExceptOnPushButtons) {
   EXPECT_EQ(Count(sr, kBlack), 0);
   EXPECT_EQ(At(rr.right - 2, rr.bottom - 2), kRed);
   EXPECT_GT(Count(rr, kBlue), 5);
+  EXPECT_EQ(std::count(g_colourAsks.begin(), g_colourAsks.end(), WM_CTLCOLORBTN), 1)
+      << "the push button asks, as on the platform";
+  EXPECT_EQ(std::count(g_colourAsks.begin(), g_colourAsks.end(), WM_CTLCOLORSTATIC), 2);
   EXPECT_EQ(At(pr.right - 4, pr.bottom - 4), kFace) << "push buttons keep the system colours";
   EXPECT_EQ(Count(pr, kRed), 0);
   EXPECT_EQ(Count(sr, RGB(0, 255, 0)), 0);
@@ -477,6 +483,15 @@ TEST_F(ControlsTest, StaticTextAlignmentAndWordWrap) {
     }
     DestroyWindow(s);
   }
+}
+
+TEST_F(ControlsTest, StaticPrefixUnlessNoPrefix) {
+  const HWND prefix = Make("STATIC", "&Name", SS_LEFT, {10, 10, 110, 30}, 1);
+  const HWND plain = Make("STATIC", "&Name", SS_LEFT | SS_NOPREFIX, {10, 40, 110, 60}, 2);
+  Settle();
+  const RECT a = Ink(OnScreen(prefix), kBlack), b = Ink(OnScreen(plain), kBlack);
+  EXPECT_GT(b.right - b.left, a.right - a.left + 4) << "SS_NOPREFIX shows the &";
+  EXPECT_EQ(a.bottom - a.top, b.bottom - b.top + 2) << "the prefix underlines N";
 }
 
 TEST_F(ControlsTest, StaticNotifyTextAndFont) {
