@@ -35,6 +35,22 @@ std::string Items(const std::vector<PopupItemInfo>& items, const char* indent) {
   return s + indent + "]";
 }
 
+std::string Children(const std::vector<ChildWindowInfo>& children, const std::string& indent) {
+  if (children.empty()) return "[]";
+  std::string s = "[\n";
+  for (size_t i = 0; i < children.size(); ++i) {
+    const ChildWindowInfo& c = children[i];
+    s += indent + "  {\"hwnd\": " + std::to_string(c.hwnd) + ", \"class\": " + JsonString(c.className) +
+         ", \"id\": " + std::to_string(c.id) + ", \"text\": " + JsonString(c.title) +
+         ", \"rect\": " + Rect(c.rect) + ", \"enabled\": " + Bool(c.enabled) +
+         ", \"visible\": " + Bool(c.visible) + ", \"checked\": " + Bool(c.checked) +
+         ", \"default\": " + Bool(c.isDefault) + ", \"focused\": " + Bool(c.focused) +
+         ", \"children\": " + Children(c.children, indent + "  ") + "}" +
+         (i + 1 < children.size() ? ",\n" : "\n");
+  }
+  return s + indent + "]";
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view cp1252) {
@@ -71,7 +87,9 @@ std::string ScreenDumpJson() {
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
          ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
-         ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") + "}";
+         ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
+         ",\n     \"client\": " + Rect(w.client) +
+         ",\n     \"children\": " + Children(w.children, "     ") + "}";
   }
   s += windows.empty() ? "],\n" : "\n  ],\n";
   s += "  \"popups\": [";

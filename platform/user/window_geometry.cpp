@@ -23,17 +23,28 @@ bool Contains(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// The deepest showing, enabled child of hwnd under the screen point.
+LPARAM PackPoint(LONG x, LONG y) {
+  return LPARAM(MAKELONG(WORD(int16_t(std::clamp<LONG>(x, -32768, 32767))),
+                         WORD(int16_t(std::clamp<LONG>(y, -32768, 32767)))));
+}
+
+// The deepest showing, enabled child of hwnd under the screen point. A
+// child that answers WM_NCHITTEST with HTTRANSPARENT there (a group box, a
+// static without SS_NOTIFY) lets the point through to the siblings beneath
+// it, once its own children had their turn.
 HWND ChildAt(HWND hwnd, POINT pt, int depth) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w || depth > 512) return hwnd;
   RECT client;
   if (!ClientRectOnScreen(hwnd, &client) || !Contains(client, pt)) return hwnd;
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+  const std::vector<HWND> children = w->children;  // hit-testing may change them
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
     WindowObj* c = LookupWindow(*it);
     RECT r;
-    if (c && c->visible && c->enabled && WindowRectOnScreen(*it, &r) && Contains(r, pt))
-      return ChildAt(*it, pt, depth + 1);
+    if (!c || !c->visible || !c->enabled || !WindowRectOnScreen(*it, &r) || !Contains(r, pt)) continue;
+    const HWND hit = ChildAt(*it, pt, depth + 1);
+    if (hit != *it) return hit;  // one of its children took the point
+    if (SendMessageA(*it, WM_NCHITTEST, 0, PackPoint(pt.x, pt.y)) != HTTRANSPARENT) return *it;
   }
   return hwnd;
 }
@@ -41,11 +52,6 @@ HWND ChildAt(HWND hwnd, POINT pt, int depth) {
 // Coordinates a caller passes may be anywhere in 32 bits.
 LONG AddSaturated(LONG a, LONG b) {
   return LONG(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
-}
-
-LPARAM PackPoint(LONG x, LONG y) {
-  return LPARAM(MAKELONG(WORD(int16_t(std::clamp<LONG>(x, -32768, 32767))),
-                         WORD(int16_t(std::clamp<LONG>(y, -32768, 32767)))));
 }
 
 }  // namespace
