@@ -157,6 +157,10 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
   HBITMAP held = GetSelectedBitmap(dc);
   HBITMAP stale = pvtest::MakeSolidBitmap(4, 4, 0);
   DeleteObject(stale);
+  // A picture that lives in another DC cannot be read.
+  HDC other = CreateCompatibleDC(0);
+  HBITMAP elsewhere = pvtest::MakeSolidBitmap(4, 4, 0);
+  HGDIOBJ otherFirst = SelectObject(other, elsewhere);
   const struct {
     const char* what;
     HBITMAP picture;
@@ -170,6 +174,8 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
       {"huge size", picture, dc, 1 << 30, 4},
       {"stale picture", stale, dc, 4, 4},
       {"screen DC cannot hold a bitmap", picture, screen, 4, 4},
+      {"picture held by another DC", elsewhere, dc, 4, 4},
+      {"picture held by another DC, larger", elsewhere, dc, 9, 9},
   };
   for (auto c : cases) {
     EXPECT_EQ(TileBitmapIntoDC(c.picture, c.dc, c.width, c.height, -1), False16) << c.what;
@@ -177,5 +183,26 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
   }
   ReleaseDC(0, screen);
   DeleteDC(dc);
+  SelectObject(other, otherFirst);
+  DeleteDC(other);
+  DeleteObject(elsewhere);
   DeleteObject(picture);
+}
+
+// The DC's own bitmap is read after the new one displaced it, and deleted
+// (with -1) only once it has been copied.
+TEST_F(TileBitmapIntoDCTest, TheDCsOwnPictureTilesIntoItsNewBitmap) {
+  for (Int32 deleteOld : {Int32(-1), Int32(0)}) {
+    HBITMAP picture = pvtest::MakeBitmap(4, 4, Pattern);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ first = SelectObject(dc, picture);
+    ASSERT_EQ(TileBitmapIntoDC(picture, dc, 10, 6, deleteOld), True16) << deleteOld;
+    HBITMAP tiled = GetSelectedBitmap(dc);
+    ASSERT_NE(tiled, picture);
+    EXPECT_EQ(pv::BitmapPixel(tiled, 9, 5), Pattern(1, 1)) << deleteOld;
+    EXPECT_EQ(GetObjectType(picture) == OBJ_BITMAP, deleteOld != -1) << deleteOld;
+    DeleteObject(SelectObject(dc, first));
+    DeleteDC(dc);
+    if (deleteOld != -1) DeleteObject(picture);
+  }
 }
