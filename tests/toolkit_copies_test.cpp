@@ -2,6 +2,7 @@
 // copies, refusals, and a picture repeated into a new bitmap of a DC.
 #include <gtest/gtest.h>
 
+#include "platform/handle_table.h"
 #include "tests/support/picture_fixtures.h"
 #include "toolkit/modBitmap.h"
 
@@ -186,6 +187,22 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
   SelectObject(other, otherFirst);
   DeleteDC(other);
   DeleteObject(elsewhere);
+  DeleteObject(picture);
+}
+
+// Handles of freed DCs one generation on: the handles the routine's own
+// scratch DCs take. Refused before anything is made, so the new bitmap
+// never lands in a DC that the routine then deletes.
+TEST_F(TileBitmapIntoDCTest, AHandleThatNamesNoDCIsRefusedBeforeAnythingIsMade) {
+  HBITMAP picture = pvtest::MakeSolidBitmap(4, 4, 0);
+  for (int k = 0; k < 3; ++k) {
+    // The next DCs made take these slots, the first freed last.
+    HDC freed[3];
+    for (HDC& dc : freed) dc = CreateCompatibleDC(0);
+    for (int i = 2; i >= 0; --i) DeleteDC(freed[i]);
+    const HDC next = freed[k] + (1u << pv::kIndexBits);  // the slot's next generation
+    EXPECT_EQ(TileBitmapIntoDC(picture, next, 8, 8, 0), False16) << k;
+  }
   DeleteObject(picture);
 }
 

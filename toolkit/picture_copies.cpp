@@ -71,6 +71,10 @@ Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int
   if (hBitmap == 0 || hDC == 0 || Width == 0 || Height == 0) return False16;
   BITMAP bm{};
   if (GetObjectA(hBitmap, sizeof bm, &bm) == 0) return False16;
+  // Only a memory DC can take the new bitmap. Checked before the scratch DC
+  // is made: a handle that names nothing now could name that DC once made,
+  // and the new bitmap would go with it.
+  if (GetObjectType(hDC) != OBJ_MEMDC) return False16;
 
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
