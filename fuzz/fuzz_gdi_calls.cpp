@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
+#include "platform/handle_table.h"
 #include "platform/win32.h"
 #include "toolkit/modBitmap.h"
 
@@ -106,7 +107,9 @@ struct Run {
 
   // One of the input's objects of a kind (live or freed) most of the time;
   // otherwise 0, a made-up value, an object of another kind, a stock
-  // object, or a slot's handle of another generation (never live).
+  // object, a slot's handle of generation 0 (never live) or of the next
+  // generation (live once the slot is taken again, perhaps by an object
+  // the call itself makes).
   HANDLE Pick(Kind kind) {
     std::vector<HANDLE> of;
     for (const Made& m : made)
@@ -117,9 +120,12 @@ struct Run {
       case 1: return in.ConsumeIntegral<uint32_t>();
       case 2: return made.empty() ? 0 : made[in.ConsumeIntegralInRange<size_t>(0, made.size() - 1)].h;
       case 3: return GetStockObject(in.ConsumeIntegralInRange(0, 18));
-      case 4:
-        if (!of.empty()) return of[in.ConsumeIntegralInRange<size_t>(0, of.size() - 1)] ^ (1u << 18);
-        return 0;
+      case 4: {
+        if (of.empty()) return 0;
+        const HANDLE h = of[in.ConsumeIntegralInRange<size_t>(0, of.size() - 1)];
+        constexpr uint32_t kGeneration = uint32_t(pv::kGenMask) << pv::kIndexBits;
+        return in.ConsumeBool() ? h & ~kGeneration : h + (1u << pv::kIndexBits);
+      }
       default:
         if (kind == Kind::Brush && how == 5) return HANDLE(in.ConsumeIntegralInRange(1, 32));
         if (of.empty()) return 0;
