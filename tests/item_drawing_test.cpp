@@ -413,6 +413,37 @@ TEST_F(ItemDrawing, NonsenseInputPaintsWhatItCanAndNeverFails) {
   EXPECT_EQ(pv::LiveGdiObjects(), gdi);
 }
 
+// A row at the 32-bit limit on a window DC, whose origin (the client
+// area's offset) moves it past the limit: the icon, greyed or not, lies
+// wholly outside the surface, so the window's pixels stay as they were.
+TEST_F(ItemDrawing, AnIconItemAtTheLimitOnAWindowDCLeavesTheWindowAsItWas) {
+  const HDC dc = GetDC(window_.hwnd());
+  ASSERT_NE(dc, 0u);
+  const int gdi = pv::LiveGdiObjects();
+  auto pixels = [dc] {
+    std::vector<COLORREF> out;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < kRight + 10; ++x) out.push_back(GetPixel(dc, x, y));
+    return out;
+  };
+  const RECT rows[] = {{0, 0x7FFFFFFF - 10, kRight, 0x7FFFFFFF},
+                       {0x7FFFFFFF - 2, 0x7FFFFFFF - 2, 0x7FFFFFFF, 0x7FFFFFFF},
+                       {0, 0x7FFFFFFF, kRight, 0x7FFFFFFF}};
+  for (Disable d : {Disable::No, Disable::Grayed, Disable::Disabled})
+    for (bool selected : {false, true})
+      for (Int32 style : {msStandard, msOutlineAll})
+        for (const RECT& rc : rows) {
+          const Case c{style, selected, d, false, Pic::Icon, false, false};
+          SCOPED_TRACE(c.Name() + " at top " + std::to_string(rc.top));
+          Configure(c);
+          const std::vector<COLORREF> before = pixels();
+          SendDrawItem(kItemId, selected, dc, rc);
+          EXPECT_EQ(pixels(), before);
+        }
+  EXPECT_EQ(pv::LiveGdiObjects(), gdi);
+  ReleaseDC(window_.hwnd(), dc);
+}
+
 TEST_F(ItemDrawing, TenThousandPaintsLeaveNoObjectBehind) {
   const int gdi = pv::LiveGdiObjects();
   const int pictures = pv::LivePictures();

@@ -2,6 +2,7 @@
 // copies, refusals, and a picture repeated into a new bitmap of a DC.
 #include <gtest/gtest.h>
 
+#include "platform/handle_table.h"
 #include "tests/support/picture_fixtures.h"
 #include "toolkit/modBitmap.h"
 
@@ -157,6 +158,10 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
   HBITMAP held = GetSelectedBitmap(dc);
   HBITMAP stale = pvtest::MakeSolidBitmap(4, 4, 0);
   DeleteObject(stale);
+  // A picture that lives in another DC cannot be read.
+  HDC other = CreateCompatibleDC(0);
+  HBITMAP elsewhere = pvtest::MakeSolidBitmap(4, 4, 0);
+  HGDIOBJ otherFirst = SelectObject(other, elsewhere);
   const struct {
     const char* what;
     HBITMAP picture;
@@ -170,6 +175,8 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
       {"huge size", picture, dc, 1 << 30, 4},
       {"stale picture", stale, dc, 4, 4},
       {"screen DC cannot hold a bitmap", picture, screen, 4, 4},
+      {"picture held by another DC", elsewhere, dc, 4, 4},
+      {"picture held by another DC, larger", elsewhere, dc, 9, 9},
   };
   for (auto c : cases) {
     EXPECT_EQ(TileBitmapIntoDC(c.picture, c.dc, c.width, c.height, -1), False16) << c.what;
@@ -177,5 +184,42 @@ TEST_F(TileBitmapIntoDCTest, RefusalsLeaveTheDCAsItWas) {
   }
   ReleaseDC(0, screen);
   DeleteDC(dc);
+  SelectObject(other, otherFirst);
+  DeleteDC(other);
+  DeleteObject(elsewhere);
   DeleteObject(picture);
+}
+
+// Handles of freed DCs one generation on: the handles the routine's own
+// scratch DCs take. Refused before anything is made, so the new bitmap
+// never lands in a DC that the routine then deletes.
+TEST_F(TileBitmapIntoDCTest, AHandleThatNamesNoDCIsRefusedBeforeAnythingIsMade) {
+  HBITMAP picture = pvtest::MakeSolidBitmap(4, 4, 0);
+  for (int k = 0; k < 3; ++k) {
+    // The next DCs made take these slots, the first freed last.
+    HDC freed[3];
+    for (HDC& dc : freed) dc = CreateCompatibleDC(0);
+    for (int i = 2; i >= 0; --i) DeleteDC(freed[i]);
+    const HDC next = freed[k] + (1u << pv::kIndexBits);  // the slot's next generation
+    EXPECT_EQ(TileBitmapIntoDC(picture, next, 8, 8, 0), False16) << k;
+  }
+  DeleteObject(picture);
+}
+
+// The DC's own bitmap is read after the new one displaced it, and deleted
+// (with -1) only once it has been copied.
+TEST_F(TileBitmapIntoDCTest, TheDCsOwnPictureTilesIntoItsNewBitmap) {
+  for (Int32 deleteOld : {Int32(-1), Int32(0)}) {
+    HBITMAP picture = pvtest::MakeBitmap(4, 4, Pattern);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ first = SelectObject(dc, picture);
+    ASSERT_EQ(TileBitmapIntoDC(picture, dc, 10, 6, deleteOld), True16) << deleteOld;
+    HBITMAP tiled = GetSelectedBitmap(dc);
+    ASSERT_NE(tiled, picture);
+    EXPECT_EQ(pv::BitmapPixel(tiled, 9, 5), Pattern(1, 1)) << deleteOld;
+    EXPECT_EQ(GetObjectType(picture) == OBJ_BITMAP, deleteOld != -1) << deleteOld;
+    DeleteObject(SelectObject(dc, first));
+    DeleteDC(dc);
+    if (deleteOld != -1) DeleteObject(picture);
+  }
 }

@@ -71,6 +71,10 @@ Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int
   if (hBitmap == 0 || hDC == 0 || Width == 0 || Height == 0) return False16;
   BITMAP bm{};
   if (GetObjectA(hBitmap, sizeof bm, &bm) == 0) return False16;
+  // Only a memory DC can take the new bitmap. Checked before the scratch DC
+  // is made: a handle that names nothing now could name that DC once made,
+  // and the new bitmap would go with it.
+  if (GetObjectType(hDC) != OBJ_MEMDC) return False16;
 
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
@@ -80,30 +84,29 @@ Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int
     ReleaseDC(desktop, screen);
     return False16;
   }
-  HBITMAP tiled = CreateCompatibleBitmap(screen, Width, Height);
+  // The picture is taken into the scratch DC before anything changes, so a
+  // picture that cannot be read (it lives in another DC) leaves hDC as it
+  // was. The DC's own bitmap is taken once the new one has displaced it.
+  const bool own = GetCurrentObject(hDC, OBJ_BITMAP) == hBitmap;
+  HGDIOBJ kept = own ? 0 : SelectObject(source, hBitmap);
+  HBITMAP tiled = (own || kept) ? CreateCompatibleBitmap(screen, Width, Height) : 0;
   ReleaseDC(desktop, screen);
-  if (!tiled) {
-    DeleteDC(source);
-    return False16;
-  }
-
   // A DC that cannot take the new bitmap (not a memory DC, or no DC at all)
   // would leave it owned by nobody: refuse before anything changes.
-  HGDIOBJ displaced = SelectObject(hDC, tiled);
-  if (!displaced) {
-    DeleteObject(tiled);
+  HGDIOBJ displaced = tiled ? SelectObject(hDC, tiled) : 0;
+  if (displaced && own) kept = SelectObject(source, hBitmap);
+  if (!displaced || !kept) {
+    if (displaced) SelectObject(hDC, displaced);
+    if (tiled) DeleteObject(tiled);
+    if (kept) SelectObject(source, kept);
     DeleteDC(source);
     return False16;
   }
-  if (DeleteOld == -1) DeleteObject(displaced);
 
-  // A picture that cannot be selected (it lives in another DC, or it was
-  // the bitmap just deleted) has nothing to copy from.
-  HGDIOBJ kept = SelectObject(source, hBitmap);
-  Bool16 result = ToBool16(kept != 0);
-  if (kept && Width <= bm.bmWidth && Height <= bm.bmHeight) {
+  Bool16 result = True16;
+  if (Width <= bm.bmWidth && Height <= bm.bmHeight) {
     BitBlt(hDC, 0, 0, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
-  } else if (kept && bm.bmWidth > 0 && bm.bmHeight > 0) {
+  } else if (bm.bmWidth > 0 && bm.bmHeight > 0) {
     // Column by column; 64-bit steps so that sides near the 32-bit limit
     // cannot wrap around.
     for (int64_t x = 0; x < Width && result == True16; x += bm.bmWidth)
@@ -113,8 +116,10 @@ Bool16 TileBitmapIntoDC(HBITMAP hBitmap, HDC hDC, Int32 Width, Int32 Height, Int
           break;
         }
   }
-  if (kept) SelectObject(source, kept);
+  SelectObject(source, kept);
   DeleteDC(source);
+  // Deleted only now, so that the DC's own picture is read first.
+  if (DeleteOld == -1) DeleteObject(displaced);
   return result;
 }
 

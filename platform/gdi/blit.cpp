@@ -20,24 +20,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gdi/clip.h"
 #include "platform/gdi/raster.h"
 
 namespace pv {
 namespace {
-
-struct Rect64 {
-  int64_t l, t, r, b;
-};
-
-bool Clip64(Rect64* r, const RECT& c) {
-  r->l = std::max<int64_t>(r->l, c.left);
-  r->t = std::max<int64_t>(r->t, c.top);
-  r->r = std::min<int64_t>(r->r, c.right);
-  r->b = std::min<int64_t>(r->b, c.bottom);
-  return r->l < r->r && r->t < r->b;
-}
-
-RECT ToRect(const Rect64& r) { return RECT{LONG(r.l), LONG(r.t), LONG(r.r), LONG(r.b)}; }
 
 // Pattern origins matter only modulo the pattern size (at most 8).
 constexpr int64_t kOriginPeriod = 840;  // a multiple of 1..8
@@ -59,15 +46,6 @@ void SetConversion(BlitSpec* sp, const DCObj& dst, const DCObj& src) {
   } else {
     sp->monoFore = ToPixel(PaintColor(dst.textColor));
     sp->monoBack = ToPixel(PaintColor(dst.bkColor));
-  }
-}
-
-// Normalises one axis of a pair of rectangles that share an extent.
-void Normalise(int64_t* pos, int64_t* srcPos, int64_t* extent) {
-  if (*extent < 0) {
-    *pos += *extent;
-    *srcPos += *extent;
-    *extent = -*extent;
   }
 }
 
@@ -95,6 +73,33 @@ bool MapAxis(int64_t from, int64_t to, int64_t dst0, int64_t dstLen, int64_t src
   return true;
 }
 
+// The DC a blit draws into or reads from with its target; null when the
+// handle names no DC or the DC has nothing to draw into.
+DCObj* OpenDC(HDC h, DrawTarget* t) {
+  DCObj* dc = LookupDC(h);
+  return dc && TargetOf(*dc, t) ? dc : nullptr;
+}
+
+// The rectangle at logical (x, y) of extent (cx, cy), normalised (a
+// negative extent reaches left of or above the point) and in surface
+// coordinates. Source and destination normalise alike, so the offset
+// between them stays as given.
+Rect64 SurfaceRect(POINT origin, int x, int y, int cx, int cy) {
+  const int64_t w = cx, h = cy;
+  return MovedRect(origin, w < 0 ? x + w : x, h < 0 ? y + h : y, w < 0 ? -w : w, h < 0 ? -h : h);
+}
+
+// Paints a blit whose rectangle and source are set, with the DC's brush as
+// the pattern when the operation reads one (a null brush paints nothing).
+void PaintBlit(BlitSpec* sp, const DCObj& dc, const DrawTarget& dt) {
+  BlitPattern pat;
+  if (RopUsesPattern(sp->rop3)) {
+    if (!PatternOf(dc, dt, &pat)) return;
+    sp->pattern = &pat;
+  }
+  Blit(*sp);
+}
+
 }  // namespace
 }  // namespace pv
 
@@ -102,71 +107,49 @@ using namespace pv;
 
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWORD rop) {
   const uint8_t rop3 = uint8_t(rop >> 16);
-  DCObj* dc = LookupDC(dst);
-  DrawTarget dt;
-  if (!dc || !TargetOf(*dc, &dt)) return FALSE;
+  DrawTarget dt, st{};
+  DCObj* dc = OpenDC(dst, &dt);
+  if (!dc) return FALSE;
   const bool useSource = RopUsesSource(rop3);
-  DCObj* sdc = nullptr;
-  DrawTarget st{};
-  if (useSource && (!(sdc = LookupDC(src)) || !TargetOf(*sdc, &st))) return FALSE;
+  DCObj* sdc = useSource ? OpenDC(src, &st) : nullptr;
+  if (useSource && !sdc) return FALSE;
 
-  int64_t X = int64_t(x) + dt.origin.x, Y = int64_t(y) + dt.origin.y;
-  int64_t SX = useSource ? int64_t(x1) + st.origin.x : 0;
-  int64_t SY = useSource ? int64_t(y1) + st.origin.y : 0;
-  int64_t W = cx, H = cy;
-  Normalise(&X, &SX, &W);
-  Normalise(&Y, &SY, &H);
-  Rect64 r{X, Y, X + W, Y + H};
-  if (!Clip64(&r, dt.clip)) return TRUE;
+  Rect64 r = SurfaceRect(dt.origin, x, y, cx, cy);
+  if (!Intersect(&r, dt.clip)) return TRUE;
 
   BlitSpec sp;
   sp.dst = dt.surf;
   sp.rop3 = rop3;
   if (useSource) {
-    const int64_t dx = SX - X, dy = SY - Y;
-    // Keep only destination pixels whose source pixel exists.
-    r.l = std::max(r.l, -dx);
-    r.t = std::max(r.t, -dy);
-    r.r = std::min(r.r, st.surf->width() - dx);
-    r.b = std::min(r.b, st.surf->height() - dy);
-    if (r.l >= r.r || r.t >= r.b) return TRUE;
+    // Source pixel = destination pixel + (dx, dy), in surface coordinates.
+    const int64_t dx = (int64_t(x1) + st.origin.x) - (int64_t(x) + dt.origin.x);
+    const int64_t dy = (int64_t(y1) + st.origin.y) - (int64_t(y) + dt.origin.y);
+    // Keep only destination pixels whose source pixel exists; what is left
+    // lies in both surfaces, so the offsets fit 32 bits.
+    if (!Intersect(&r, Rect64{-dx, -dy, st.surf->width() - dx, st.surf->height() - dy})) return TRUE;
     sp.src = st.surf;
     sp.dx = int(dx);
     sp.dy = int(dy);
     SetConversion(&sp, *dc, *sdc);
   }
-  sp.rect = ToRect(r);
-  BlitPattern pat;
-  if (RopUsesPattern(rop3)) {
-    if (!PatternOf(*dc, dt, &pat)) return TRUE;
-    sp.pattern = &pat;
-  }
-  Blit(sp);
+  sp.rect = Narrow(r);
+  PaintBlit(&sp, *dc, dt);
   return TRUE;
 }
 
 BOOL PatBlt(HDC hdc, int x, int y, int cx, int cy, DWORD rop) {
   const uint8_t rop3 = uint8_t(rop >> 16);
   if (RopUsesSource(rop3)) return FALSE;
-  DCObj* dc = LookupDC(hdc);
   DrawTarget dt;
-  if (!dc || !TargetOf(*dc, &dt)) return FALSE;
-  int64_t X = int64_t(x) + dt.origin.x, Y = int64_t(y) + dt.origin.y, W = cx, H = cy;
-  int64_t unused = 0;
-  Normalise(&X, &unused, &W);
-  Normalise(&Y, &unused, &H);
-  Rect64 r{X, Y, X + W, Y + H};
-  if (!Clip64(&r, dt.clip)) return TRUE;
+  DCObj* dc = OpenDC(hdc, &dt);
+  if (!dc) return FALSE;
+  Rect64 r = SurfaceRect(dt.origin, x, y, cx, cy);
+  if (!Intersect(&r, dt.clip)) return TRUE;
   BlitSpec sp;
   sp.dst = dt.surf;
-  sp.rect = ToRect(r);
+  sp.rect = Narrow(r);
   sp.rop3 = rop3;
-  BlitPattern pat;
-  if (RopUsesPattern(rop3)) {
-    if (!PatternOf(*dc, dt, &pat)) return TRUE;
-    sp.pattern = &pat;
-  }
-  Blit(sp);
+  PaintBlit(&sp, *dc, dt);
   return TRUE;
 }
 
@@ -175,26 +158,23 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
   if (cx == cx1 && cy == cy1) return BitBlt(dst, x, y, cx, cy, src, x1, y1, rop);
   const uint8_t rop3 = uint8_t(rop >> 16);
   if (!RopUsesSource(rop3)) return PatBlt(dst, x, y, cx, cy, rop);
-  DCObj* dc = LookupDC(dst);
-  DCObj* sdc = LookupDC(src);
   DrawTarget dt, st;
-  if (!dc || !TargetOf(*dc, &dt) || !sdc || !TargetOf(*sdc, &st)) return FALSE;
+  DCObj* dc = OpenDC(dst, &dt);
+  DCObj* sdc = dc ? OpenDC(src, &st) : nullptr;
+  if (!dc || !sdc) return FALSE;
   if (cx == 0 || cy == 0) return TRUE;     // nothing to paint
   if (cx1 == 0 || cy1 == 0) return FALSE;  // nothing to sample
 
-  const int64_t X = int64_t(x) + dt.origin.x, Y = int64_t(y) + dt.origin.y;
-  const int64_t DX0 = cx < 0 ? X + cx : X, DY0 = cy < 0 ? Y + cy : Y;
-  const int64_t DW = cx < 0 ? -int64_t(cx) : cx, DH = cy < 0 ? -int64_t(cy) : cy;
-  const int64_t SX = int64_t(x1) + st.origin.x, SY = int64_t(y1) + st.origin.y;
-  const int64_t SX0 = cx1 < 0 ? SX + cx1 : SX, SY0 = cy1 < 0 ? SY + cy1 : SY;
-  const int64_t SW = cx1 < 0 ? -int64_t(cx1) : cx1, SH = cy1 < 0 ? -int64_t(cy1) : cy1;
-  Rect64 r{DX0, DY0, DX0 + DW, DY0 + DH};
-  if (!Clip64(&r, dt.clip)) return TRUE;
+  const Rect64 d = SurfaceRect(dt.origin, x, y, cx, cy), s = SurfaceRect(st.origin, x1, y1, cx1, cy1);
+  Rect64 r = d;
+  if (!Intersect(&r, dt.clip)) return TRUE;
 
   static thread_local std::vector<int> xmap, ymap;
   int64_t left = 0, top = 0;
-  if (!MapAxis(r.l, r.r, DX0, DW, SX0, SW, (cx < 0) != (cx1 < 0), st.surf->width(), &xmap, &left) ||
-      !MapAxis(r.t, r.b, DY0, DH, SY0, SH, (cy < 0) != (cy1 < 0), st.surf->height(), &ymap, &top))
+  if (!MapAxis(r.left, r.right, d.left, d.right - d.left, s.left, s.right - s.left, (cx < 0) != (cx1 < 0),
+               st.surf->width(), &xmap, &left) ||
+      !MapAxis(r.top, r.bottom, d.top, d.bottom - d.top, s.top, s.bottom - s.top, (cy < 0) != (cy1 < 0),
+               st.surf->height(), &ymap, &top))
     return TRUE;
 
   StretchSpec sp;

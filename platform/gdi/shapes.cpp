@@ -5,19 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gdi/clip.h"
 #include "platform/gdi/raster.h"
 
 using namespace pv;
 
 namespace {
-
-// Coordinates far outside any surface are held here so sums cannot overflow.
-constexpr int64_t kCoordLimit = int64_t(1) << 30;
-LONG ClampCoord(int64_t v) { return LONG(std::clamp(v, -kCoordLimit, kCoordLimit)); }
-
-RECT SurfaceRect(int64_t l, int64_t t, int64_t r, int64_t b) {
-  return RECT{ClampCoord(l), ClampCoord(t), ClampCoord(r), ClampCoord(b)};
-}
 
 constexpr uint8_t kPatCopy = 0xF0;
 
@@ -57,7 +50,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   Surface& surf = *t.surf;
   if (w == 0) {
     if (brush && r - l > 1 && b - tp > 1)
-      FillPattern(surf, SurfaceRect(l, tp, r - 1, b - 1), t.clip, *brush, org, kPatCopy, fore, back);
+      FillPattern(surf, HeldRect(l, tp, r - 1, b - 1), t.clip, *brush, org, kPatCopy, fore, back);
     return TRUE;
   }
   if (r - l < 1 || b - tp < 1) return TRUE;
@@ -71,16 +64,16 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   }
   const int64_t il = ol + w, it = ot + w, ir = orr - w, ib = ob - w;
   if (brush && il < ir && it < ib)
-    FillPattern(surf, SurfaceRect(il, it, ir, ib), t.clip, *brush, org, kPatCopy, fore, back);
+    FillPattern(surf, HeldRect(il, it, ir, ib), t.clip, *brush, org, kPatCopy, fore, back);
   const COLORREF color = PaintColor(pen->color);
   if (il >= ir || it >= ib) {
-    FillSolid(surf, SurfaceRect(ol, ot, orr, ob), t.clip, color);
+    FillSolid(surf, HeldRect(ol, ot, orr, ob), t.clip, color);
     return TRUE;
   }
-  FillSolid(surf, SurfaceRect(ol, ot, orr, it), t.clip, color);  // top
-  FillSolid(surf, SurfaceRect(ol, ib, orr, ob), t.clip, color);  // bottom
-  FillSolid(surf, SurfaceRect(ol, it, il, ib), t.clip, color);   // left
-  FillSolid(surf, SurfaceRect(ir, it, orr, ib), t.clip, color);  // right
+  FillSolid(surf, HeldRect(ol, ot, orr, it), t.clip, color);  // top
+  FillSolid(surf, HeldRect(ol, ib, orr, ob), t.clip, color);  // bottom
+  FillSolid(surf, HeldRect(ol, it, il, ib), t.clip, color);   // left
+  FillSolid(surf, HeldRect(ir, it, orr, ib), t.clip, color);  // right
   return TRUE;
 }
 
@@ -134,7 +127,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
       if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom)
         t.surf->Put(int(px), int(py), pixel);
     } else {
-      FillSolid(*t.surf, SurfaceRect(px - before, py - before, px + after + 1, py + after + 1), clip,
+      FillSolid(*t.surf, HeldRect(px - before, py - before, px + after + 1, py + after + 1), clip,
                 color);
     }
   }

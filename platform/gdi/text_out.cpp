@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/gdi/clip.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/raster.h"
 
 using namespace pv;
 
 namespace {
-
-// Coordinates far outside any surface are held here so sums cannot overflow.
-constexpr int64_t kCoordLimit = int64_t(1) << 30;
-LONG ClampCoord(int64_t v) { return LONG(std::clamp(v, -kCoordLimit, kCoordLimit)); }
 
 // src over dst by coverage a (0..255), on 0x00RRGGBB words: red and blue
 // share one multiply, green takes another.
@@ -30,10 +27,9 @@ struct Span {
   int x0, x1, y0, y1;
 };
 bool GlyphSpan(const GlyphImage& g, int64_t gx, int64_t gy, const RECT& clip, Span* s) {
-  const int64_t x0 = std::max<int64_t>(gx, clip.left), x1 = std::min<int64_t>(gx + g.width, clip.right);
-  const int64_t y0 = std::max<int64_t>(gy, clip.top), y1 = std::min<int64_t>(gy + g.rows, clip.bottom);
-  if (x0 >= x1 || y0 >= y1) return false;
-  *s = {int(x0), int(x1), int(y0), int(y1)};
+  RECT vis;
+  if (!ClipTo(Rect64{gx, gy, gx + g.width, gy + g.rows}, clip, &vis)) return false;
+  *s = {vis.left, vis.right, vis.top, vis.bottom};
   return true;
 }
 
@@ -100,8 +96,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
   if (updateCP) {
     // The position moves past what was drawn: right of left-aligned text,
     // left of right-aligned text; centred text leaves it where it was.
-    if (horizontal == TA_LEFT) dc->pos.x = ClampCoord(refX + width);
-    if (horizontal == TA_RIGHT) dc->pos.x = ClampCoord(refX - width);
+    if (horizontal == TA_LEFT) dc->pos.x = SaturatedCoord(refX + width);
+    if (horizontal == TA_RIGHT) dc->pos.x = SaturatedCoord(refX - width);
   }
 
   Surface& surf = *t.surf;
@@ -110,8 +106,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
   const int64_t sy = top + t.origin.y;
   const int64_t baseline = sy + m.ascent;
   if (opaque && width > 0)
-    FillSolid(surf, RECT{ClampCoord(sx), ClampCoord(sy), ClampCoord(sx + width), ClampCoord(sy + m.height)},
-              clip, PaintColor(dc->bkColor));
+    FillSolid(surf, HeldRect(sx, sy, sx + width, sy + m.height), clip, PaintColor(dc->bkColor));
 
   const COLORREF color = PaintColor(dc->textColor);
   // Glyphs reach at most about a character height beyond their cell.
@@ -136,15 +131,11 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
 
   if (width > 0 && underline) {
     const int64_t y0 = baseline + m.underlineOffset;
-    FillSolid(surf, RECT{ClampCoord(sx), ClampCoord(y0), ClampCoord(sx + width),
-                         ClampCoord(y0 + m.underlineThickness)},
-              clip, color);
+    FillSolid(surf, HeldRect(sx, y0, sx + width, y0 + m.underlineThickness), clip, color);
   }
   if (width > 0 && strikeOut) {
     const int64_t y0 = baseline - m.strikeoutOffset;
-    FillSolid(surf, RECT{ClampCoord(sx), ClampCoord(y0), ClampCoord(sx + width),
-                         ClampCoord(y0 + m.strikeoutThickness)},
-              clip, color);
+    FillSolid(surf, HeldRect(sx, y0, sx + width, y0 + m.strikeoutThickness), clip, color);
   }
   return TRUE;
 }

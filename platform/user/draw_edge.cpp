@@ -2,17 +2,13 @@
 // One rule: a border line is one pixel; top and left lines stop one pixel
 // short of the far end, bottom and right lines run the full length, so the
 // far corners take the bottom-right colour.
-#include <algorithm>
-
+#include "platform/gdi/clip.h"
 #include "platform/gdi/raster.h"
 #include "platform/user.h"
 
 using namespace pv;
 
 namespace {
-
-constexpr int64_t kCoordLimit = int64_t(1) << 30;
-LONG ClampCoord(int64_t v) { return LONG(std::clamp(v, -kCoordLimit, kCoordLimit)); }
 
 struct Box {
   int64_t left, top, right, bottom;
@@ -40,8 +36,7 @@ EdgeColors ColorsFor(bool outer, bool raised, UINT flags) {
 }
 
 void Fill(const DrawTarget& t, int64_t l, int64_t tp, int64_t r, int64_t b, int sysColor) {
-  FillSolid(*t.surf, RECT{ClampCoord(l), ClampCoord(tp), ClampCoord(r), ClampCoord(b)}, t.clip,
-            GetSysColor(sysColor) & 0xFFFFFF);
+  FillSolid(*t.surf, HeldRect(l, tp, r, b), t.clip, GetSysColor(sysColor) & 0xFFFFFF);
 }
 
 // One line on each side the flags name, then the box shrinks by one on
@@ -74,7 +69,7 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
   if (edge & BDR_INNER) DrawBorder(t, r, ColorsFor(false, edge & BDR_RAISEDINNER, flags), flags);
   if (flags & BF_MIDDLE) Fill(t, r.left, r.top, r.right, r.bottom, COLOR_3DFACE);
   if (flags & BF_ADJUST)
-    *rect = RECT{ClampCoord(r.left - t.origin.x), ClampCoord(r.top - t.origin.y),
-                 ClampCoord(r.right - t.origin.x), ClampCoord(r.bottom - t.origin.y)};
+    *rect = RECT{SaturatedCoord(r.left - t.origin.x), SaturatedCoord(r.top - t.origin.y),
+                 SaturatedCoord(r.right - t.origin.x), SaturatedCoord(r.bottom - t.origin.y)};
   return TRUE;
 }

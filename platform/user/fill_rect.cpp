@@ -1,8 +1,7 @@
 // FillRect and FrameRect: a brush (or a system colour index + 1) painted
 // with PATCOPY over a rectangle whose right and bottom edges are excluded.
 // An empty or inverted rectangle paints nothing and is not an error.
-#include <algorithm>
-
+#include "platform/gdi/clip.h"
 #include "platform/gdi/raster.h"
 #include "platform/user.h"
 
@@ -24,19 +23,11 @@ struct Painter {
   }
   // Paints the logical rectangle [l, r) x [tp, b).
   void Paint(int64_t l, int64_t tp, int64_t r, int64_t b) {
-    l += t.origin.x;
-    r += t.origin.x;
-    tp += t.origin.y;
-    b += t.origin.y;
-    l = std::max<int64_t>(l, t.clip.left);
-    tp = std::max<int64_t>(tp, t.clip.top);
-    r = std::min<int64_t>(r, t.clip.right);
-    b = std::min<int64_t>(b, t.clip.bottom);
-    if (l >= r || tp >= b) return;
+    RECT vis;
+    if (!ClipTo(MovedRect(t.origin, l, tp, r - l, b - tp), t.clip, &vis)) return;
     const POINT org{LONG((int64_t(t.origin.x) + dc->brushOrg.x) % 840),
                     LONG((int64_t(t.origin.y) + dc->brushOrg.y) % 840)};
-    FillPattern(*t.surf, RECT{LONG(l), LONG(tp), LONG(r), LONG(b)}, t.clip, *brush, org, kPatCopy,
-                dc->textColor, dc->bkColor);
+    FillPattern(*t.surf, vis, t.clip, *brush, org, kPatCopy, dc->textColor, dc->bkColor);
   }
 };
 

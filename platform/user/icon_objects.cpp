@@ -10,6 +10,7 @@
 // the DC's text and background colours.
 #include <algorithm>
 
+#include "platform/gdi/clip.h"
 #include "platform/gdi/objects.h"
 #include "platform/user.h"
 #include "platform/user/image_resample.h"
@@ -107,14 +108,12 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON hIcon, int cx, int cy, UINT /*step*
   if (!TargetOf(*dc, &t)) return FALSE;
   Surface& surf = *t.surf;
 
-  // The icon's rectangle in surface coordinates, clipped; 64-bit so that
-  // far-off positions and huge sizes cannot overflow.
+  // The icon's rectangle in surface coordinates, clipped before it is
+  // narrowed: a position past the 32-bit limit must not wrap into view.
   const int64_t left = int64_t(x) + t.origin.x, top = int64_t(y) + t.origin.y;
-  const int x0 = int(std::max<int64_t>(left, t.clip.left));
-  const int y0 = int(std::max<int64_t>(top, t.clip.top));
-  const int x1 = int(std::min<int64_t>(left + cx, t.clip.right));
-  const int y1 = int(std::min<int64_t>(top + cy, t.clip.bottom));
-  if (x0 >= x1 || y0 >= y1) return TRUE;
+  RECT vis;
+  if (!ClipTo(MovedRect(t.origin, x, y, cx, cy), t.clip, &vis)) return TRUE;
+  const int x0 = vis.left, y0 = vis.top, x1 = vis.right, y1 = vis.bottom;
 
   const bool useMask = flags & DI_MASK, useImage = flags & DI_IMAGE;
   const bool mono = surf.mono();
