@@ -240,7 +240,7 @@ struct Run {
   void MakeIcon() {
     switch (in.ConsumeIntegralInRange(0, 3)) {
       case 0: {
-        const ICONINFO info{in.ConsumeBool(), in.ConsumeIntegralInRange(0u, 40u), in.ConsumeIntegralInRange(0u, 40u),
+        ICONINFO info{in.ConsumeBool(), in.ConsumeIntegralInRange(0u, 40u), in.ConsumeIntegralInRange(0u, 40u),
                             Pick(Kind::Bitmap), in.ConsumeBool() ? Pick(Kind::Bitmap) : 0};
         Keep(CreateIconIndirect(&info), Kind::Icon);
         break;
@@ -260,7 +260,7 @@ struct Run {
         const HBITMAP color = in.ConsumeBool() ? CreateBitmap(side, side, 1, 32, nullptr) : 0;
         Keep(mask, Kind::Bitmap);
         Keep(color, Kind::Bitmap);
-        const ICONINFO info{TRUE, 0, 0, mask, color};
+        ICONINFO info{TRUE, 0, 0, mask, color};
         Keep(CreateIconIndirect(&info), Kind::Icon);
       }
     }
