@@ -179,6 +179,12 @@ static_assert(sizeof(BITMAPFILEHEADER) == 14);
 // number of rows set, 0 on failure.
 int SetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, const void* bits,
               const BITMAPINFO* info, UINT usage);
+constexpr DWORD CBM_INIT = 0x04;
+// A bitmap of the header's size in the format of hdc (colour for the screen
+// or a window, monochrome for a memory DC holding a monochrome bitmap),
+// with CBM_INIT set from the DIB as SetDIBits sets it; 0 on failure.
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage);
 // Reads rows of a bitmap as a BI_RGB DIB of info->bmiHeader's bit count (1,
 // 24 or 32; a 1-bit DIB gets the colour table black, white). With bits null
 // it fills in biSizeImage (and, for biBitCount 0, the bitmap's own size and

@@ -144,6 +144,40 @@ int SetDIBits(HDC /*hdc*/, HBITMAP bmp, UINT start, UINT lines, const void* bits
   return done;
 }
 
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+  DCObj* dc = LookupDC(hdc);
+  if (!dc || !header || header->biSize < sizeof(BITMAPINFOHEADER) || header->biWidth <= 0 ||
+      header->biHeight == 0 || header->biHeight == INT32_MIN)
+    return 0;
+  int bpp = 32;
+  if (dc->kind == DCKind::Memory) {
+    const BitmapObj* selected = LookupBitmap(dc->bitmap);
+    if (selected && selected->surf.mono()) bpp = 1;
+  }
+  const int width = header->biWidth;
+  const int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+  const bool initialise = (init & CBM_INIT) && bits && info;
+  // A colour bitmap that an uncompressed DIB fills row by row needs no
+  // clearing first: every pixel is written.
+  const DWORD comp = initialise ? info->bmiHeader.biCompression : BI_RGB;
+  const bool filled = initialise && bpp == 32 && (comp == BI_RGB || comp == BI_BITFIELDS) &&
+                      info->bmiHeader.biWidth == width &&
+                      (info->bmiHeader.biHeight < 0 ? -info->bmiHeader.biHeight
+                                                    : info->bmiHeader.biHeight) == height;
+  Surface surf;
+  if (!surf.Allocate(width, height, bpp, !filled)) return 0;
+  BitmapObj* b;
+  const HBITMAP h = Bitmaps().Emplace(&b);
+  if (!h) return 0;
+  b->surf = std::move(surf);
+  if (initialise && SetDIBits(hdc, h, 0, UINT(height), bits, info, usage) != height) {
+    DeleteObject(h);
+    return 0;
+  }
+  return h;
+}
+
 int GetDIBits(HDC /*hdc*/, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* info,
               UINT usage) {
   BitmapObj* b = LookupBitmap(bmp);

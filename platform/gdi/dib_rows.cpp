@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "platform/gdi.h"
 
 namespace pv {
@@ -39,6 +43,7 @@ bool DibMasks::Set(uint32_t r, uint32_t g, uint32_t b) {
 
 bool DibRowReader::Init(int bits, DWORD compression, const uint32_t* pal) {
   bitCount = bits;
+  row24 = Row24ReaderForThisCpu();
   palette = pal;
   if (compression == BI_BITFIELDS) {
     bitfields = true;
@@ -49,10 +54,12 @@ bool DibRowReader::Init(int bits, DWORD compression, const uint32_t* pal) {
          (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);
 }
 
-void ReadRow24(const uint8_t* src, int count, uint32_t* out) {
+namespace {
+
+// Four pixels from three whole words; the tail of the row byte by byte so
+// that nothing past the row is touched.
+void ReadRow24Scalar(const uint8_t* src, int count, uint32_t* out) {
   int x = 0;
-  // Four pixels from three whole words; the last pixel of the row is read
-  // byte by byte so that nothing past the row is touched.
   for (; x + 4 < count; x += 4, src += 12) {
     uint32_t w0, w1, w2;
     std::memcpy(&w0, src, 4);
@@ -63,7 +70,86 @@ void ReadRow24(const uint8_t* src, int count, uint32_t* out) {
     out[x + 2] = ((w1 >> 16) | (w2 << 16)) & 0xFFFFFF;
     out[x + 3] = w2 >> 8;
   }
-  for (; x < count; ++x, src += 3) out[x] = uint32_t(src[0]) | uint32_t(src[1]) << 8 | uint32_t(src[2]) << 16;
+  for (; x < count; ++x, src += 3)
+    out[x] = uint32_t(src[0]) | uint32_t(src[1]) << 8 | uint32_t(src[2]) << 16;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Byte shuffles. Each 16-byte load takes the 12 bytes of four pixels and 4
+// bytes beyond them, so the loops stop while at least 4 more bytes of the
+// row follow their last load; the row's last four pixels come from one load
+// that ends exactly at the row's end.
+__attribute__((target("ssse3"))) inline void Row24Tail(const uint8_t* row, int x, int count,
+                                                       uint32_t* out) {
+  const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  for (; x + 6 <= count; x += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x)),
+                                      shuffle));
+  if (x == count) return;
+  if (count < 6) {
+    ReadRow24Scalar(row + 3 * x, count - x, out + x);
+    return;
+  }
+  if (count - x == 5) ReadRow24Scalar(row + 3 * x, 1, out + x);
+  const __m128i last = _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4),
+                   _mm_shuffle_epi8(
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * count - 16)), last));
+}
+
+__attribute__((target("ssse3"))) void ReadRow24Ssse3(const uint8_t* src, int count,
+                                                      uint32_t* out) {
+  const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  int x = 0;
+  for (; x + 18 <= count; x += 16) {
+    const uint8_t* p = src + 3 * x;
+    for (int k = 0; k < 4; ++k)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4 * k),
+                       _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12 * k)),
+                                        shuffle));
+  }
+  Row24Tail(src, x, count, out);
+}
+
+// Eight pixels a shuffle: two 12-byte groups, one in each 128-bit lane.
+__attribute__((target("avx2"))) void ReadRow24Avx2(const uint8_t* src, int count, uint32_t* out) {
+  const __m256i shuffle = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                           0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  int x = 0;
+  for (; x + 34 <= count; x += 32) {
+    const uint8_t* p = src + 3 * x;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 24 * k));
+      const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 24 * k + 12));
+      const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8 * k),
+                          _mm256_shuffle_epi8(both, shuffle));
+    }
+  }
+  Row24Tail(src, x, count, out);
+}
+
+using Row24Fn = void (*)(const uint8_t*, int, uint32_t*);
+Row24Fn PickRow24() {
+  if (__builtin_cpu_supports("avx2")) return ReadRow24Avx2;
+  return __builtin_cpu_supports("ssse3") ? ReadRow24Ssse3 : ReadRow24Scalar;
+}
+#endif
+
+}  // namespace
+
+Row24Reader Row24ReaderForThisCpu() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const Row24Fn fn = PickRow24();
+  return fn;
+#else
+  return ReadRow24Scalar;
+#endif
+}
+
+void ReadRow24(const uint8_t* src, int count, uint32_t* out) {
+  Row24ReaderForThisCpu()(src, count, out);
 }
 
 void WriteRow24(const uint32_t* src, int count, uint8_t* out) {
@@ -86,7 +172,7 @@ void DibRowReader::Read(const uint8_t* src, int count, uint32_t* out) const {
     case 8:
       for (int x = 0; x < count; ++x) out[x] = palette[src[x]];
       return;
-    case 24: ReadRow24(src, count, out); return;
+    case 24: row24(src, count, out); return;
     default: break;
   }
   if (bitCount == 32 && masks.StandardRgb32()) {

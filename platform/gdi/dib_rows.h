@@ -30,12 +30,18 @@ struct DibMasks {
   }
 };
 
+using Row24Reader = void (*)(const uint8_t* src, int count, uint32_t* out);
+// The fastest 24-bit row reader the processor runs (vector shuffles where
+// it has them).
+Row24Reader Row24ReaderForThisCpu();
+
 // Reads DIB rows of one bit count into 32-bit pixels.
 struct DibRowReader {
   int bitCount = 0;
   bool bitfields = false;
   const uint32_t* palette = nullptr;  // 256 entries, for 1, 4 and 8 bits
   DibMasks masks;
+  Row24Reader row24 = nullptr;
   // False for a bit count or compression it cannot read.
   bool Init(int bits, DWORD compression, const uint32_t* pal);
   void Read(const uint8_t* src, int count, uint32_t* out) const;

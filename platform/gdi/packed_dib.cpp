@@ -5,6 +5,7 @@
 
 #include "platform/gdi/dib_rows.h"
 #include "platform/gdi/surface.h"
+#include "platform/user.h"
 
 namespace pv {
 
@@ -132,7 +133,15 @@ bool ParsePackedDib(const uint8_t* data, size_t size, size_t bitsOffset, DibUse 
 }
 
 HBITMAP BitmapFromDib(const PackedDib& dib) {
-  const HBITMAP bmp = CreateBitmap(dib.width, dib.height, 1, dib.monochrome ? 1 : 32, nullptr);
+  if (!dib.monochrome) {
+    // A colour bitmap made and filled in one call.
+    const HDC screen = GetDC(0);
+    const HBITMAP bmp = CreateDIBitmap(screen, &dib.info.header, CBM_INIT, dib.bits,
+                                       dib.info.Info(), DIB_RGB_COLORS);
+    ReleaseDC(0, screen);
+    return bmp;
+  }
+  const HBITMAP bmp = CreateBitmap(dib.width, dib.height, 1, 1, nullptr);
   if (!bmp) return 0;
   if (SetDIBits(0, bmp, 0, UINT(dib.height), dib.bits, dib.info.Info(), DIB_RGB_COLORS) == 0) {
     DeleteObject(bmp);
