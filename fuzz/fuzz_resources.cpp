@@ -57,9 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* body;
     if (!in.Take(std::min(len, in.left), &body)) break;
     blobs.emplace_back(body, body + std::min(len, size_t(in.p - body)));
-    pv::ResourceEntry e{kTypes[kind], kind == 5 ? "WAVE" : kind == 6 ? "CUSTOM" : nullptr,
-                        kind == 6 ? uint16_t(0) : uint16_t(h[1]), kind == 6 ? "LOGO" : nullptr,
-                        nullptr, uint32_t(blobs.back().size())};
+    pv::ResourceEntry e{kTypes[kind],
+                        kind == 5   ? "WAVE"
+                        : kind == 6 ? "CUSTOM"
+                                    : nullptr,
+                        kind == 6 ? uint16_t(0) : uint16_t(h[1]),
+                        kind == 6 ? "LOGO" : nullptr,
+                        nullptr,
+                        uint32_t(blobs.back().size())};
     entries.push_back(e);
   }
   for (size_t i = 0; i < entries.size(); ++i) entries[i].data = blobs[i].data();

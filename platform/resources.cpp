@@ -51,7 +51,8 @@ Key KeyOf(LPCSTR p) {
 
 bool SameText(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
-    if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+    if (std::toupper(static_cast<unsigned char>(*a)) !=
+        std::toupper(static_cast<unsigned char>(*b)))
       return false;
   return *a == *b;
 }
@@ -83,8 +84,8 @@ void RegisterResources(const ResourceEntry* entries, size_t count) {
     for (const ResourceEntry& t : Table()) {
       const bool sameType = e.typeName ? (t.typeName && SameText(e.typeName, t.typeName))
                                        : (!t.typeName && t.typeId == e.typeId);
-      const bool sameName = e.name ? (t.name && SameText(e.name, t.name))
-                                   : (!t.name && t.nameId == e.nameId);
+      const bool sameName =
+          e.name ? (t.name && SameText(e.name, t.name)) : (!t.name && t.nameId == e.nameId);
       if (sameType && sameName) known = true;
     }
     if (!known && Table().size() < kIndexMask) Table().push_back(e);
@@ -104,7 +105,8 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
   if (!n.valid || !t.valid) return 0;
   const auto& table = Table();
   for (size_t i = 0; i < table.size(); ++i)
-    if (Matches(t, table[i].typeId, table[i].typeName) && Matches(n, table[i].nameId, table[i].name))
+    if (Matches(t, table[i].typeId, table[i].typeName) &&
+        Matches(n, table[i].nameId, table[i].name))
       return kResourceTag | HRSRC(i + 1);
   return 0;
 }

@@ -235,8 +235,9 @@ int LookupIconIdFromDirectoryEx(const BYTE* dir, BOOL icon, int cx, int cy, UINT
 HICON CreateIconFromResourceEx(const BYTE* bits, DWORD size, BOOL icon, DWORD version, int cx,
                                int cy, UINT flags);
 // A bitmap (IMAGE_BITMAP), icon or cursor from the module's resources by
-// name (a null module names the system's images: there are none). cx, cy 0 keep the resource's own size (LR_DEFAULTSIZE: the system
-// size for icons and cursors); LR_MONOCHROME makes it monochrome. The
+// name (a null module names the system's images: there are none). cx, cy
+// 0 keep the resource's own size (LR_DEFAULTSIZE: the system size for
+// icons and cursors); LR_MONOCHROME makes it monochrome. The
 // stand-in loads no images from files (LR_LOADFROMFILE fails) and keeps no
 // shared copies (LR_SHARED is ignored: the caller destroys what it gets).
 HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);

@@ -1,6 +1,8 @@
 // Picture files: every BMP and ICO variant the service reads gives the
 // pixels its bytes describe, what it saves loads back equal, and hostile
 // bytes of every kind are a clean failure that leaks nothing.
+#include "platform/ole/picture_files.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
-#include "platform/ole/picture_files.h"
 #include "platform/win32.h"
 #include "tests/support/picture_file_builder.h"
 #include "tests/support/picture_fixtures.h"
@@ -97,7 +98,9 @@ std::vector<uint32_t> Palette(size_t n) {
   for (size_t i = 0; i < n; ++i) p.push_back(uint32_t((i * 0x3B5D1F + 0x102030) & 0xFFFFFF));
   return p;
 }
-uint32_t Colour(int x, int y) { return uint32_t((x * 0x1F3D5B + y * 0x0A0B0C + 0x405060) & 0xFFFFFF); }
+uint32_t Colour(int x, int y) {
+  return uint32_t((x * 0x1F3D5B + y * 0x0A0B0C + 0x405060) & 0xFFFFFF);
+}
 
 struct ReadCase {
   const char* name;
@@ -170,7 +173,10 @@ COLORREF Expected(const DibSpec& s, int x, int y) {
   const uint32_t v = s.pixel(x, y);
   if (s.bitCount <= 8) return ToColorRef(s.palette[v]);
   if (s.bitCount == 16) {
-    auto widen = [](uint32_t c) { c >>= 3; return (c << 3) | (c >> 2); };
+    auto widen = [](uint32_t c) {
+      c >>= 3;
+      return (c << 3) | (c >> 2);
+    };
     return ToColorRef(widen((v >> 16) & 255) << 16 | widen((v >> 8) & 255) << 8 | widen(v & 255));
   }
   return ToColorRef(v);

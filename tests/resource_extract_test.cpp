@@ -2,6 +2,8 @@
 // and read back equal, the refusals and their messages in order, the
 // overwrite question both ways, and the temporary and beside-the-file
 // writes that never touch a name they did not create.
+#include "toolkit/resource_extract.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@
 #include "platform/user/message_box/message_box.h"
 #include "tests/support/picture_fixtures.h"
 #include "toolkit/file_names_internal.h"
-#include "toolkit/resource_extract.h"
 
 namespace fs = std::filesystem;
 using modBitmap::ExtractResourceToFile;
@@ -32,7 +33,9 @@ Bytes Read(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(f), {});
 }
-void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void Write(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
 Bytes Fixture(const std::string& name) {
   return Read(fs::path(PICTAVO_SOURCE_DIR) / "tests/fixtures/resources" / name);
 }
@@ -85,7 +88,8 @@ class ExtractResource : public pvtest::NoLeaks {
     modBitmap::SetUniqueSuffixSource({});
     // No temporary file and nothing beside an output file is ever left.
     EXPECT_TRUE(Listing(root_ / "tmp").empty());
-    for (const auto& name : Listing(root_ / "out")) EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
+    for (const auto& name : Listing(root_ / "out"))
+      EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
     fs::remove_all(root_);
     picture_.reset();
     EXPECT_EQ(pv::LivePictures(), 0);
@@ -105,7 +109,8 @@ TEST_F(ExtractResource, EachKindIsWrittenAndReadsBackEqual) {
     const char* type;
     UINT image;
   };
-  const Case cases[] = {{101, 0, "", IMAGE_BITMAP}, {1, 1, "", IMAGE_ICON}, {301, 2, "", IMAGE_CURSOR}};
+  const Case cases[] = {
+      {101, 0, "", IMAGE_BITMAP}, {1, 1, "", IMAGE_ICON}, {301, 2, "", IMAGE_CURSOR}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     const std::string path = Out("kind" + std::to_string(c.kind));
@@ -115,7 +120,8 @@ TEST_F(ExtractResource, EachKindIsWrittenAndReadsBackEqual) {
     ASSERT_EQ(LoadPictureFromFile(path.c_str(), &fromFile), S_OK);
     EXPECT_EQ(PixelsOf(*fromFile), PixelsOf(*picture_));
     // And the picture is the resource's own.
-    const HANDLE h = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(WORD(c.id)), c.image, 0, 0, 0);
+    const HANDLE h =
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(WORD(c.id)), c.image, 0, 0, 0);
     PICTDESC d{};
     d.cbSizeofstruct = sizeof d;
     d.picType = c.kind == 0 ? PICTYPE_BITMAP : PICTYPE_ICON;
@@ -169,7 +175,8 @@ TEST_F(ExtractResource, RefusalsShowTheirMessageInOrder) {
     SCOPED_TRACE(c.name);
     pv::ClearMessageBoxLog();
     const std::string path = c.emptyPath ? "" : Out("refused");
-    EXPECT_EQ(ExtractResourceToFile(path, c.id, c.type, c.kind, 0, 0, c.returnPicture, picture_), c.result);
+    EXPECT_EQ(ExtractResourceToFile(path, c.id, c.type, c.kind, 0, 0, c.returnPicture, picture_),
+              c.result);
     EXPECT_FALSE(fs::exists(Out("refused")));
     EXPECT_FALSE(picture_);
     if (!c.text) {
@@ -263,7 +270,8 @@ TEST_F(ExtractResource, NamesThatAlreadyExistAreNeverTouched) {
   PictureObject loaded;
   EXPECT_EQ(LoadPictureFromFile(out.c_str(), &loaded), S_OK);
   // What this test made is removed before the tear-down checks.
-  for (const char* n : {"pictavo-resource-AAAAAA", "pictavo-resource-BBBBBB", "pictavo-resource-CCCCCC"})
+  for (const char* n :
+       {"pictavo-resource-AAAAAA", "pictavo-resource-BBBBBB", "pictavo-resource-CCCCCC"})
     fs::remove(tmp / n);
   fs::remove(Out("picture.bmp.new-AAAAAA"));
   fs::remove(Out("picture.bmp.new-BBBBBB"));

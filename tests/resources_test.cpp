@@ -54,11 +54,11 @@ TEST_F(Resources, FoundByNumberTypeAndName) {
     LPCSTR name, type;
   };
   const Miss misses[] = {
-      {m, MAKEINTRESOURCEA(101), RT_ICON},       // the number under another type
-      {m, MAKEINTRESOURCEA(999), RT_BITMAP},     // no such number
-      {m, MAKEINTRESOURCEA(0), RT_BITMAP},       // 0 names nothing
-      {m, MAKEINTRESOURCEA(201), "WAV"},         // no such type
-      {m, "#101x", RT_BITMAP},                   // not a number
+      {m, MAKEINTRESOURCEA(101), RT_ICON},    // the number under another type
+      {m, MAKEINTRESOURCEA(999), RT_BITMAP},  // no such number
+      {m, MAKEINTRESOURCEA(0), RT_BITMAP},    // 0 names nothing
+      {m, MAKEINTRESOURCEA(201), "WAV"},      // no such type
+      {m, "#101x", RT_BITMAP},                // not a number
       {m, "#", RT_BITMAP},
       {m, "", RT_BITMAP},
       {m, "LOGO", RT_RCDATA},
@@ -109,7 +109,8 @@ TEST_F(Resources, StoredBytesAreWhatAResourceCompilerStores) {
 
 TEST_F(Resources, LoadImageGivesBitmapsAtTheirOwnOrAskedSize) {
   const HINSTANCE m = GetModuleHandleA(nullptr);
-  const HBITMAP open = HBITMAP(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  const HBITMAP open =
+      HBITMAP(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
   ASSERT_NE(open, 0u);
   BITMAP bm = pvtest::BitmapRecord(open);
   EXPECT_EQ(bm.bmWidth, 16);
@@ -132,7 +133,8 @@ TEST_F(Resources, LoadImageGivesBitmapsAtTheirOwnOrAskedSize) {
   EXPECT_EQ(pv::BitmapPixel(mono, 1, 0), 0xFFFFFFu);
   DeleteObject(mono);
 
-  const HBITMAP asMono = HBITMAP(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, LR_MONOCHROME));
+  const HBITMAP asMono =
+      HBITMAP(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, LR_MONOCHROME));
   EXPECT_EQ(pvtest::BitmapRecord(asMono).bmBitsPixel, 1);
   DeleteObject(asMono);
 }
@@ -148,8 +150,13 @@ IconState StateOf(HICON icon) {
   ICONINFO ii{};
   EXPECT_TRUE(GetIconInfo(icon, &ii));
   const BITMAP bm = pvtest::BitmapRecord(ii.hbmColor);
-  IconState s{bm.bmWidth, bm.bmHeight, ii.xHotspot, ii.yHotspot, ii.fIcon,
-              pv::BitmapPixel(ii.hbmColor, 1, 1), pv::BitmapPixel(ii.hbmMask, 0, 0),
+  IconState s{bm.bmWidth,
+              bm.bmHeight,
+              ii.xHotspot,
+              ii.yHotspot,
+              ii.fIcon,
+              pv::BitmapPixel(ii.hbmColor, 1, 1),
+              pv::BitmapPixel(ii.hbmMask, 0, 0),
               pv::BitmapPixel(ii.hbmMask, 1, 1)};
   DeleteObject(ii.hbmMask);
   DeleteObject(ii.hbmColor);
@@ -165,8 +172,11 @@ TEST_F(Resources, LoadImageChoosesTheIconImageForTheSize) {
   };
   // The group holds a 32 (seed 0x20) and a 16 (seed 0x10) image; 0 chooses
   // for the system size (32) and keeps the image's own.
-  const Case cases[] = {{16, 16, 0, 16, 0x10}, {32, 32, 0, 32, 0x20}, {0, 0, 0, 32, 0x20},
-                        {0, 0, LR_DEFAULTSIZE, 32, 0x20}, {20, 20, 0, 20, 0x10}};
+  const Case cases[] = {{16, 16, 0, 16, 0x10},
+                        {32, 32, 0, 32, 0x20},
+                        {0, 0, 0, 32, 0x20},
+                        {0, 0, LR_DEFAULTSIZE, 32, 0x20},
+                        {20, 20, 0, 20, 0x10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cx);
     const HICON icon = HICON(LoadImageA(m, MAKEINTRESOURCEA(1), IMAGE_ICON, c.cx, c.cy, c.flags));

@@ -35,7 +35,8 @@ std::string RandomSuffix() {
 int CreateUnique(const std::string& prefix, mode_t mode, std::string* name) {
   for (int i = 0; i < kNameAttempts; ++i) {
     const std::string candidate = prefix + (Source() ? Source()() : RandomSuffix());
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd =
+        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       *name = candidate;
       return fd;
@@ -77,8 +78,8 @@ bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
   if (path.empty()) return false;
   // The replaced file keeps its permissions; a new one gets the usual.
   struct stat st;
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777
-                                                                              : NewFileMode();
+  const mode_t mode =
+      ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : NewFileMode();
   std::string beside;
   const int fd = CreateUnique(path + ".new-", 0600, &beside);
   if (fd < 0) return false;

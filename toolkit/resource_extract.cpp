@@ -14,7 +14,7 @@ namespace modBitmap {
 
 namespace {
 
-constexpr UINT kExclamation = MB_OK | MB_ICONEXCLAMATION;        // 48
+constexpr UINT kExclamation = MB_OK | MB_ICONEXCLAMATION;          // 48
 constexpr UINT kYesNoExclamation = MB_YESNO | MB_ICONEXCLAMATION;  // 52
 constexpr char kCR = '\r';
 // The component named in error reports.
@@ -84,8 +84,8 @@ Bool16 ExtractPicture(const std::string& path, Int32 id, Int32 kind, Bool16 retu
 
 // Kind 3: the custom data, written to the file (or a private temporary
 // file) and loaded from it as a picture if asked.
-Bool16 ExtractData(const std::string& path, Int32 id, const std::string& type,
-                   Bool16 returnPicture, PictureObject& picture) {
+Bool16 ExtractData(const std::string& path, Int32 id, const std::string& type, Bool16 returnPicture,
+                   PictureObject& picture) {
   const HMODULE module = GetModuleHandleA(nullptr);
   const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(WORD(id)), type.c_str());
   const auto* data =
@@ -133,8 +133,8 @@ Bool16 ExtractResourceToFile(const std::string& OutputPath, Int32 ResourceID,
     if (state == PathState::Unknown) return FileAccessError();
     if (state == PathState::Exists) {
       if (AskOverwrite != True16) return False16;
-      const std::string question = OutputPath + kCR + "This file already exists." + kCR + kCR +
-                                   "Overwrite existing file?";
+      const std::string question =
+          OutputPath + kCR + "This file already exists." + kCR + kCR + "Overwrite existing file?";
       if (MessageBoxA(0, question.c_str(), "  Confirm File Overwrite", kYesNoExclamation) == IDNO)
         return True16;
     }

@@ -65,14 +65,14 @@ std::shared_ptr<Picture> LoadResPicture(int id, ResPictureKind kind, int* error)
   const LPCSTR name = MAKEINTRESOURCEA(WORD(id));
   const LPCSTR type = kind == ResPictureKind::Bitmap ? RT_BITMAP
                       : kind == ResPictureKind::Icon ? RT_GROUP_ICON
-                                                      : RT_GROUP_CURSOR;
+                                                     : RT_GROUP_CURSOR;
   if (!FindResourceA(module, name, type)) {
     Report(error, kErrResourceNotFound);
     return nullptr;
   }
   const UINT imageType = kind == ResPictureKind::Bitmap ? IMAGE_BITMAP
                          : kind == ResPictureKind::Icon ? IMAGE_ICON
-                                                         : IMAGE_CURSOR;
+                                                        : IMAGE_CURSOR;
   const HANDLE h = LoadImageA(module, name, imageType, 0, 0, LR_DEFAULTCOLOR);
   if (!h) {
     Report(error, kErrInvalidPicture);

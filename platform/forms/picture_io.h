@@ -16,11 +16,11 @@
 namespace forms {
 
 // Error numbers the toolkit reports, with their texts.
-constexpr int kErrFileNotFound = 53;        // "File not found"
-constexpr int kErrPathFileAccess = 75;      // "Path/File access error"
-constexpr int kErrResourceNotFound = 326;   // "Resource with identifier 'N' not found"
-constexpr int kErrInvalidPicture = 481;     // "Invalid picture"
-constexpr int kErrInvalidArgument = 5;      // "Invalid procedure call or argument"
+constexpr int kErrFileNotFound = 53;       // "File not found"
+constexpr int kErrPathFileAccess = 75;     // "Path/File access error"
+constexpr int kErrResourceNotFound = 326;  // "Resource with identifier 'N' not found"
+constexpr int kErrInvalidPicture = 481;    // "Invalid picture"
+constexpr int kErrInvalidArgument = 5;     // "Invalid procedure call or argument"
 std::string ErrorText(int error, int resourceId = 0);
 
 enum class ResPictureKind { Bitmap = 0, Icon = 1, Cursor = 2 };

@@ -17,14 +17,15 @@ namespace {
 
 // The colour table as surface pixels; entries past the table read black.
 void PaletteOf(const BITMAPINFO* info, uint32_t pal[256]) {
-  std::fill(pal, pal + 256, 0u);
   const BITMAPINFOHEADER& h = info->bmiHeader;
   if (h.biBitCount > 8) return;
+  std::fill(pal, pal + 256, 0u);
   const DWORD full = 1u << h.biBitCount;
   const DWORD n = h.biClrUsed == 0 ? full : std::min<DWORD>(h.biClrUsed, full);
-  const RGBQUAD* q = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(info) +
-                                                      h.biSize);
-  for (DWORD i = 0; i < n; ++i) pal[i] = uint32_t(q[i].rgbRed) << 16 | uint32_t(q[i].rgbGreen) << 8 | q[i].rgbBlue;
+  const RGBQUAD* q =
+      reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(info) + h.biSize);
+  for (DWORD i = 0; i < n; ++i)
+    pal[i] = uint32_t(q[i].rgbRed) << 16 | uint32_t(q[i].rgbGreen) << 8 | q[i].rgbBlue;
 }
 
 bool MasksOf(const BITMAPINFO* info, DibMasks* m) {

@@ -83,9 +83,9 @@ __attribute__((target("ssse3"))) inline void Row24Tail(const uint8_t* row, int x
                                                        uint32_t* out) {
   const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   for (; x + 6 <= count; x += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                     _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x)),
-                                      shuffle));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + x),
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * x)), shuffle));
   if (x == count) return;
   if (count < 6) {
     ReadRow24Scalar(row + 3 * x, count - x, out + x);
@@ -93,29 +93,29 @@ __attribute__((target("ssse3"))) inline void Row24Tail(const uint8_t* row, int x
   }
   if (count - x == 5) ReadRow24Scalar(row + 3 * x, 1, out + x);
   const __m128i last = _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4),
-                   _mm_shuffle_epi8(
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * count - 16)), last));
+  _mm_storeu_si128(
+      reinterpret_cast<__m128i*>(out + count - 4),
+      _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * count - 16)),
+                       last));
 }
 
-__attribute__((target("ssse3"))) void ReadRow24Ssse3(const uint8_t* src, int count,
-                                                      uint32_t* out) {
+__attribute__((target("ssse3"))) void ReadRow24Ssse3(const uint8_t* src, int count, uint32_t* out) {
   const __m128i shuffle = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   int x = 0;
   for (; x + 18 <= count; x += 16) {
     const uint8_t* p = src + 3 * x;
     for (int k = 0; k < 4; ++k)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4 * k),
-                       _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12 * k)),
-                                        shuffle));
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(out + x + 4 * k),
+          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12 * k)), shuffle));
   }
   Row24Tail(src, x, count, out);
 }
 
 // Eight pixels a shuffle: two 12-byte groups, one in each 128-bit lane.
 __attribute__((target("avx2"))) void ReadRow24Avx2(const uint8_t* src, int count, uint32_t* out) {
-  const __m256i shuffle = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
-                                           0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i shuffle = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                           1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   int x = 0;
   for (; x + 34 <= count; x += 32) {
     const uint8_t* p = src + 3 * x;

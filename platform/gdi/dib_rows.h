@@ -25,9 +25,7 @@ struct DibMasks {
   int bits[3] = {};
   // False when a mask is 0 or not one run of bits.
   bool Set(uint32_t r, uint32_t g, uint32_t b);
-  bool StandardRgb32() const {
-    return mask[0] == 0xFF0000 && mask[1] == 0xFF00 && mask[2] == 0xFF;
-  }
+  bool StandardRgb32() const { return mask[0] == 0xFF0000 && mask[1] == 0xFF00 && mask[2] == 0xFF; }
 };
 
 using Row24Reader = void (*)(const uint8_t* src, int count, uint32_t* out);

@@ -26,7 +26,13 @@ bool KnownBitCount(int bits) {
 
 bool ParsePackedDib(const uint8_t* data, size_t size, size_t bitsOffset, DibUse use,
                     PackedDib* out) {
-  *out = PackedDib{};
+  // The colour table is cleared only as far as the bit count reaches:
+  // clearing all of it would cost more than reading a small picture.
+  out->info.header = BITMAPINFOHEADER{};
+  out->width = out->height = 0;
+  out->monochrome = false;
+  out->bits = out->mask = nullptr;
+  out->bitsSize = 0;
   if (!data || size < 4) return false;
   const DWORD headerSize = Read<DWORD>(data);
   if (headerSize > size) return false;
@@ -52,10 +58,10 @@ bool ParsePackedDib(const uint8_t* data, size_t size, size_t bitsOffset, DibUse 
   if (h.biPlanes != 1 || !KnownBitCount(h.biBitCount)) return false;
   if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return false;
   const DWORD comp = h.biCompression;
-  if (comp == BI_RLE8 ? h.biBitCount != 8
-      : comp == BI_RLE4 ? h.biBitCount != 4
+  if (comp == BI_RLE8        ? h.biBitCount != 8
+      : comp == BI_RLE4      ? h.biBitCount != 4
       : comp == BI_BITFIELDS ? (h.biBitCount != 16 && h.biBitCount != 32)
-      : comp != BI_RGB)
+                             : comp != BI_RGB)
     return false;
   const bool rle = comp == BI_RLE8 || comp == BI_RLE4;
   const bool topDown = h.biHeight < 0;
@@ -68,6 +74,7 @@ bool ParsePackedDib(const uint8_t* data, size_t size, size_t bitsOffset, DibUse 
   }
   if (h.biWidth > kMaxSurfaceSide || height > kMaxSurfaceSide) return false;
 
+  if (h.biBitCount <= 8) std::memset(out->info.colors, 0, sizeof(RGBQUAD) << h.biBitCount);
   // The colour table: masks for BI_BITFIELDS in a 40-byte header, entries
   // for up to 8 bits per pixel, an optional table to skip otherwise.
   size_t tableBytes = 0;

@@ -15,6 +15,7 @@ namespace pv {
 
 // A DIB normalised to a BITMAPINFOHEADER with a full colour table (or, for
 // BI_BITFIELDS, its three masks in the table's first three entries).
+// Only the entries the bit count uses are set (all of them for 8 bits).
 struct DibInfo {
   BITMAPINFOHEADER header;
   RGBQUAD colors[256];
@@ -23,12 +24,12 @@ struct DibInfo {
 static_assert(offsetof(DibInfo, colors) == sizeof(BITMAPINFOHEADER));
 
 struct PackedDib {
-  DibInfo info{};       // for an icon image, biHeight is the image's own height
+  DibInfo info;  // for an icon image, biHeight is the image's own height
   int width = 0;
   int height = 0;
   bool monochrome = false;  // 1 bit, colour table black then white
   const uint8_t* bits = nullptr;
-  size_t bitsSize = 0;      // RLE: the bytes of codes
+  size_t bitsSize = 0;            // RLE: the bytes of codes
   const uint8_t* mask = nullptr;  // icon images: the AND mask rows, bottom-up
 };
 

@@ -98,7 +98,8 @@ bool WriteIco(HICON hIcon, std::vector<uint8_t>* out) {
   } info{};
   BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(&info);
   auto read = [&](HBITMAP bmp, int height, UINT start, WORD bits, uint8_t* dst) {
-    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, height, 1, bits, BI_RGB, 0, 0, 0, 0, 0};
+    info.header =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, height, 1, bits, BI_RGB, 0, 0, 0, 0, 0};
     return GetDIBits(0, bmp, start, UINT(h), dst, bi, DIB_RGB_COLORS) == h;
   };
   if (ok && h > 0) {
@@ -130,8 +131,9 @@ bool WriteIco(HICON hIcon, std::vector<uint8_t>* out) {
   e.bytesInRes = DWORD(imageBytes);
   e.imageOffset = sizeof(IconDir) + sizeof(IconDirEntry);
   Append(out, e);
-  BITMAPINFOHEADER ih{sizeof(BITMAPINFOHEADER), w, 2 * h, 1, bitCount, BI_RGB,
-                      DWORD(xorBytes + andBytes), 0, 0, DWORD(mono ? 2 : 0), 0};
+  BITMAPINFOHEADER ih{
+      sizeof(BITMAPINFOHEADER), w, 2 * h, 1, bitCount, BI_RGB, DWORD(xorBytes + andBytes), 0, 0,
+      DWORD(mono ? 2 : 0),      0};
   Append(out, ih);
   if (mono) {
     Append(out, RGBQUAD{0, 0, 0, 0});

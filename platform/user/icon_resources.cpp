@@ -114,7 +114,8 @@ HICON IconFromDib(const PackedDib& dib, bool icon, DWORD hotX, DWORD hotY) {
     // A monochrome icon: the AND mask over the XOR image in one bitmap.
     mask = CreateBitmap(w, h * 2, 1, 1, nullptr);
     const MonoInfo both = MonoHeader(w, h * 2);
-    if (!mask || SetDIBits(0, mask, UINT(h), UINT(h), dib.mask, InfoOf(both), DIB_RGB_COLORS) == 0 ||
+    if (!mask ||
+        SetDIBits(0, mask, UINT(h), UINT(h), dib.mask, InfoOf(both), DIB_RGB_COLORS) == 0 ||
         SetDIBits(0, mask, 0, UINT(h), dib.bits, InfoOf(both), DIB_RGB_COLORS) == 0) {
       DeleteObject(mask);
       return 0;
@@ -177,8 +178,8 @@ HICON CreateIconFromResourceEx(const BYTE* bits, DWORD size, BOOL icon, DWORD ve
   if ((flags & LR_DEFAULTSIZE) && cx == 0) cx = GetSystemMetrics(icon ? SM_CXICON : SM_CXCURSOR);
   if ((flags & LR_DEFAULTSIZE) && cy == 0) cy = GetSystemMetrics(icon ? SM_CYICON : SM_CYCURSOR);
   if ((cx != 0 && cx != dib.width) || (cy != 0 && cy != dib.height) || (flags & LR_MONOCHROME)) {
-    const HICON sized = HICON(CopyImage(result, icon ? IMAGE_ICON : IMAGE_CURSOR, cx, cy,
-                                        flags & LR_MONOCHROME));
+    const HICON sized =
+        HICON(CopyImage(result, icon ? IMAGE_ICON : IMAGE_CURSOR, cx, cy, flags & LR_MONOCHROME));
     DestroyIcon(result);
     result = sized;
   }

@@ -35,10 +35,10 @@ struct DibSpec {
   int height = 3;
   int bitCount = 24;
   bool topDown = false;
-  int headerSize = 40;       // 12 (core), 40, 108 (V4), 124 (V5)
-  uint32_t compression = 0;  // 0 BI_RGB, 1 RLE8, 2 RLE4, 3 BI_BITFIELDS
-  std::vector<uint32_t> palette;                 // 0x00RRGGBB
-  std::function<uint32_t(int, int)> pixel;       // (x, y from the top)
+  int headerSize = 40;                      // 12 (core), 40, 108 (V4), 124 (V5)
+  uint32_t compression = 0;                 // 0 BI_RGB, 1 RLE8, 2 RLE4, 3 BI_BITFIELDS
+  std::vector<uint32_t> palette;            // 0x00RRGGBB
+  std::function<uint32_t(int, int)> pixel;  // (x, y from the top)
 };
 
 inline size_t Stride(int width, int bits) { return size_t((width * bits + 31) / 32 * 4); }
@@ -69,7 +69,8 @@ inline void RleRow(Bytes& out, const std::vector<uint8_t>& row, bool four) {
 inline Bytes PackedDib(const DibSpec& s) {
   Bytes b;
   const bool core = s.headerSize == 12;
-  const size_t entries = s.bitCount <= 8 ? (s.palette.empty() ? size_t(1) << s.bitCount : s.palette.size()) : 0;
+  const size_t entries =
+      s.bitCount <= 8 ? (s.palette.empty() ? size_t(1) << s.bitCount : s.palette.size()) : 0;
   Bytes pixels;
   const bool rle = s.compression == 1 || s.compression == 2;
   if (rle) {
@@ -148,7 +149,8 @@ inline Bytes PackedDib(const DibSpec& s) {
 
 // The offset of the pixels inside a packed DIB built by PackedDib.
 inline size_t PixelOffset(const DibSpec& s) {
-  const size_t entries = s.bitCount <= 8 ? (s.palette.empty() ? size_t(1) << s.bitCount : s.palette.size()) : 0;
+  const size_t entries =
+      s.bitCount <= 8 ? (s.palette.empty() ? size_t(1) << s.bitCount : s.palette.size()) : 0;
   const size_t masks = s.headerSize == 40 && s.compression == 3 ? 12 : 0;
   return size_t(s.headerSize) + masks + entries * (s.headerSize == 12 ? 3 : 4);
 }
@@ -180,7 +182,8 @@ inline Bytes IconImage(const IconImageSpec& s) {
   Bytes mask(stride * size_t(d.height), 0);
   for (int r = 0; r < d.height; ++r)
     for (int x = 0; x < d.width; ++x)
-      if (s.masked(x, d.height - 1 - r)) mask[size_t(r) * stride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+      if (s.masked(x, d.height - 1 - r))
+        mask[size_t(r) * stride + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
   b.insert(b.end(), mask.begin(), mask.end());
   return b;
 }
