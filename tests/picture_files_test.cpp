@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,13 @@ Pixels PixelsOf(const Picture& pic) {
   return pic.Type() == PICTYPE_ICON ? IconPixels(pic.Handle()) : BitmapPixels(pic.Handle());
 }
 
+// Loads from a block of exactly the file's size, so that a read past its
+// end shows under the address sanitizer (a vector may hold spare room).
 PicturePtr Load(const Bytes& b, HRESULT expect = S_OK) {
+  std::unique_ptr<uint8_t[]> exact(new uint8_t[b.size() + (b.empty() ? 1 : 0)]);
+  std::copy(b.begin(), b.end(), exact.get());
   PicturePtr pic;
-  EXPECT_EQ(LoadPictureFromBytes(b.data(), b.size(), &pic), expect);
+  EXPECT_EQ(LoadPictureFromBytes(exact.get(), b.size(), &pic), expect);
   return pic;
 }
 
@@ -195,6 +200,27 @@ TEST_F(PictureFiles, EachBmpVariantLoadsItsPixelsAndSavesBackEqual) {
       for (int x = 0; x < p.width; ++x)
         ASSERT_EQ(p.color[size_t(y * p.width + x)], Expected(c.spec, x, y)) << x << "," << y;
     ExpectRoundTrip(pic);
+  }
+}
+
+TEST_F(PictureFiles, TwentyFourBitRowsOfEveryWidthConvertExactly) {
+  // The row converter works in blocks of 32, 8 and 4 pixels with a tail;
+  // these widths end in each of them.
+  // Widths that are multiples of 4 leave no padding after the last row, so
+  // a read past the row shows under the address sanitizer.
+  for (int width : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 16,  17, 18,
+                    32, 33, 34, 35, 40, 41, 42, 43, 64, 66, 67, 256, 257}) {
+    SCOPED_TRACE(width);
+    DibSpec s;
+    s.width = width;
+    s.height = 2;
+    s.pixel = Colour;
+    const PicturePtr pic = Load(pvtest::BmpFile(s));
+    ASSERT_TRUE(pic);
+    const Pixels p = BitmapPixels(pic->Handle());
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(p.color[size_t(y * width + x)], Expected(s, x, y)) << x << "," << y;
   }
 }
 
@@ -494,8 +520,11 @@ std::vector<Hostile> HostileFiles() {
 TEST_F(PictureFiles, HostileBytesAreACleanFailure) {
   for (const Hostile& c : HostileFiles()) {
     SCOPED_TRACE(c.name);
+    std::unique_ptr<uint8_t[]> exact(new uint8_t[c.bytes.size()]);
+    std::copy(c.bytes.begin(), c.bytes.end(), exact.get());
     std::shared_ptr<Picture> pic;
-    const HRESULT hr = LoadPictureFromBytes(c.bytes.data(), c.bytes.size(), &pic);
+    const HRESULT hr =
+        LoadPictureFromBytes(c.bytes.empty() ? nullptr : exact.get(), c.bytes.size(), &pic);
     if (c.loads) {
       ASSERT_EQ(hr, S_OK);
       EXPECT_EQ(PixelsOf(*pic).width, 6);

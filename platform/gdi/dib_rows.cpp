@@ -127,6 +127,13 @@ __attribute__((target("avx2"))) void ReadRow24Avx2(const uint8_t* src, int count
                           _mm256_shuffle_epi8(both, shuffle));
     }
   }
+  for (; x + 10 <= count; x += 8) {
+    const uint8_t* p = src + 3 * x;
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12));
+    const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(both, shuffle));
+  }
   Row24Tail(src, x, count, out);
 }
 
