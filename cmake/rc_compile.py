@@ -50,7 +50,7 @@ def icon_images(data, where, cursor):
         raise ScriptError(f'{where}: too short for an icon file')
     reserved, kind, count = struct.unpack_from('<HHH', data, 0)
     if reserved != 0 or kind != (2 if cursor else 1) or count == 0:
-        raise ScriptError(f'{where}: not an {"cursor" if cursor else "icon"} file')
+        raise ScriptError(f'{where}: not {"a cursor" if cursor else "an icon"} file')
     if len(data) < 6 + 16 * count:
         raise ScriptError(f'{where}: directory runs past the end of the file')
     images = []
