@@ -235,11 +235,12 @@ int LookupIconIdFromDirectoryEx(const BYTE* dir, BOOL icon, int cx, int cy, UINT
 HICON CreateIconFromResourceEx(const BYTE* bits, DWORD size, BOOL icon, DWORD version, int cx,
                                int cy, UINT flags);
 // A bitmap (IMAGE_BITMAP), icon or cursor from the module's resources by
-// name (a null module names the system's images: there are none). cx, cy
-// 0 keep the resource's own size (LR_DEFAULTSIZE: the system size for
-// icons and cursors); LR_MONOCHROME makes it monochrome. The
-// stand-in loads no images from files (LR_LOADFROMFILE fails) and keeps no
-// shared copies (LR_SHARED is ignored: the caller destroys what it gets).
+// name (a null module names the system's images: there are none), or with
+// LR_LOADFROMFILE from the BMP, ICO or CUR file that name is the path of.
+// The icon image nearest cx by cy is chosen (0: the system size); cx, cy 0
+// keep the image's own size (LR_DEFAULTSIZE: the system size for icons and
+// cursors); LR_MONOCHROME makes it monochrome. The stand-in keeps no shared
+// copies (LR_SHARED is ignored: the caller destroys what it gets).
 HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 
 // ---- windows and messages -------------------------------------------------

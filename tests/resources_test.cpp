@@ -211,6 +211,35 @@ TEST_F(Resources, LoadImageGivesCursorsWithTheirHotSpot) {
   DestroyCursor(small);
 }
 
+TEST_F(Resources, LoadImageReadsFilesToo) {
+  const std::string dir = std::string(PICTAVO_SOURCE_DIR) + "/tests/fixtures/resources/";
+  const HBITMAP bmp =
+      HBITMAP(LoadImageA(0, (dir + "open.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  ASSERT_NE(bmp, 0u);
+  EXPECT_EQ(pvtest::BitmapRecord(bmp).bmWidth, 16);
+  EXPECT_EQ(pv::BitmapPixel(bmp, 3, 9), Pattern(3, 9, 0x40));
+  DeleteObject(bmp);
+  const HICON small =
+      HICON(LoadImageA(0, (dir + "app.ico").c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+  ASSERT_NE(small, 0u);
+  EXPECT_EQ(StateOf(small).pixel11, Pattern(1, 1, 0x10));
+  DestroyIcon(small);
+  const HICON big =
+      HICON(LoadImageA(0, (dir + "app.ico").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+  EXPECT_EQ(StateOf(big).width, 32);
+  DestroyIcon(big);
+  const HCURSOR cursor =
+      HCURSOR(LoadImageA(0, (dir + "hand.cur").c_str(), IMAGE_CURSOR, 16, 16, LR_LOADFROMFILE));
+  const IconState s = StateOf(cursor);
+  EXPECT_FALSE(s.isIcon);
+  EXPECT_EQ(s.hotX, 5u);
+  EXPECT_EQ(s.pixel11, Pattern(1, 1, 0x31));
+  DestroyCursor(cursor);
+  EXPECT_EQ(LoadImageA(0, (dir + "missing.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0u);
+  EXPECT_EQ(LoadImageA(0, (dir + "data.bin").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0u);
+  EXPECT_EQ(LoadImageA(0, (dir + "open.bmp").c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE), 0u);
+}
+
 TEST_F(Resources, LoadImageRefusesWhatIsNotThere) {
   const HINSTANCE m = GetModuleHandleA(nullptr);
   EXPECT_EQ(LoadImageA(m, MAKEINTRESOURCEA(999), IMAGE_BITMAP, 0, 0, 0), 0u);
@@ -219,7 +248,6 @@ TEST_F(Resources, LoadImageRefusesWhatIsNotThere) {
   EXPECT_EQ(LoadImageA(0, MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, 0), 0u);  // system images
   EXPECT_EQ(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_BITMAP, -1, 0, 0), 0u);
   EXPECT_EQ(LoadImageA(m, MAKEINTRESOURCEA(101), IMAGE_ENHMETAFILE, 0, 0, 0), 0u);
-  EXPECT_EQ(LoadImageA(m, "open.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), 0u);
 
   // Broken tables: a group naming an image that is missing or is no image,
   // a bitmap that is no DIB, a cursor image too short for its hot spot.

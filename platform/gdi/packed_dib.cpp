@@ -157,4 +157,22 @@ HBITMAP BitmapFromDib(const PackedDib& dib) {
   return bmp;
 }
 
+HBITMAP BitmapFromBmpFile(const uint8_t* data, size_t size) {
+  if (!data || size < sizeof(BITMAPFILEHEADER)) return 0;
+  BITMAPFILEHEADER f;
+  std::memcpy(&f, data, sizeof f);
+  if (f.bfType != 0x4D42) return 0;  // "BM"
+  const size_t dibSize = size - sizeof f;
+  // An offset of 0 is taken as "right after the colour table", as some
+  // writers leave it; any other offset must point past the file header.
+  size_t bitsOffset = kPixelsFollowTable;
+  if (f.bfOffBits != 0) {
+    if (f.bfOffBits < sizeof f) return 0;
+    bitsOffset = f.bfOffBits - sizeof f;
+  }
+  PackedDib dib;
+  if (!ParsePackedDib(data + sizeof f, dibSize, bitsOffset, DibUse::Bitmap, &dib)) return 0;
+  return BitmapFromDib(dib);
+}
+
 }  // namespace pv

@@ -52,4 +52,8 @@ bool ParsePackedDib(const uint8_t* data, size_t size, size_t bitsOffset, DibUse 
 // colour otherwise; 0 when it cannot be made.
 HBITMAP BitmapFromDib(const PackedDib& dib);
 
+// A bitmap from the bytes of a BMP file (a file header in front of a packed
+// DIB); 0 when they are not one.
+HBITMAP BitmapFromBmpFile(const uint8_t* data, size_t size);
+
 }  // namespace pv

@@ -1,5 +1,6 @@
-// ICO and CUR files: a directory of images, each a packed DIB of twice its
-// height (image, then AND mask).
+// ICO and CUR files for the picture-file service: read with the window
+// manager's icon file reader (the image nearest 16 by 16), written as one
+// image with its mask.
 #include <cstring>
 #include <vector>
 
@@ -7,78 +8,12 @@
 #include "platform/gdi/dib_rows.h"
 #include "platform/ole/picture_codecs_internal.h"
 #include "platform/user.h"
-#include "platform/user/icon_choice.h"
+#include "platform/user/icon_files.h"
 
 namespace pv {
 
-namespace {
-
-#pragma pack(push, 2)
-struct IconDir {
-  WORD reserved;  // 0
-  WORD type;      // 1 icon, 2 cursor
-  WORD count;
-};
-struct IconDirEntry {
-  BYTE width;  // 0 stands for 256
-  BYTE height;
-  BYTE colorCount;
-  BYTE reserved;
-  WORD planes;    // a cursor's hot spot x
-  WORD bitCount;  // a cursor's hot spot y
-  DWORD bytesInRes;
-  DWORD imageOffset;
-};
-#pragma pack(pop)
-static_assert(sizeof(IconDir) == 6);
-static_assert(sizeof(IconDirEntry) == 16);
-
-constexpr uint8_t kPng[4] = {0x89, 'P', 'N', 'G'};
-
-// The bit count an image's own header gives; 0 when it cannot be read.
-int HeaderBitCount(const uint8_t* image, size_t size) {
-  if (size < sizeof(BITMAPINFOHEADER)) return 0;
-  BITMAPINFOHEADER h;
-  std::memcpy(&h, image, sizeof h);
-  return h.biSize >= sizeof h ? h.biBitCount : 0;
-}
-
-}  // namespace
-
 HICON ReadIco(const uint8_t* data, size_t size) {
-  if (!data || size < sizeof(IconDir)) return 0;
-  IconDir dir;
-  std::memcpy(&dir, data, sizeof dir);
-  if (dir.reserved != 0 || (dir.type != 1 && dir.type != 2) || dir.count == 0) return 0;
-  if ((size - sizeof dir) / sizeof(IconDirEntry) < dir.count) return 0;
-  const bool icon = dir.type == 1;
-
-  // Candidates: the entries whose image lies inside the file and is a DIB.
-  std::vector<IconCandidate> candidates;
-  std::vector<IconDirEntry> entries;
-  for (size_t i = 0; i < dir.count; ++i) {
-    IconDirEntry e;
-    std::memcpy(&e, data + sizeof dir + i * sizeof e, sizeof e);
-    if (e.imageOffset > size || e.bytesInRes > size - e.imageOffset || e.bytesInRes < 4) continue;
-    const uint8_t* image = data + e.imageOffset;
-    if (std::memcmp(image, kPng, sizeof kPng) == 0) continue;
-    const int bits = icon && e.bitCount != 0 ? e.bitCount : HeaderBitCount(image, e.bytesInRes);
-    candidates.push_back(IconCandidate{e.width ? e.width : 256, e.height ? e.height : 256, bits});
-    entries.push_back(e);
-  }
-  const int best = ChooseIconImage(candidates.data(), candidates.size(), 16, 16);
-  if (best < 0) return 0;
-  const IconDirEntry& e = entries[size_t(best)];
-  if (icon)
-    return CreateIconFromResourceEx(data + e.imageOffset, e.bytesInRes, TRUE, 0x00030000, 0, 0, 0);
-  // A cursor image resource carries its hot spot in front of the DIB.
-  std::vector<uint8_t> withSpot;
-  withSpot.reserve(size_t(e.bytesInRes) + 4);
-  Append(&withSpot, e.planes);
-  Append(&withSpot, e.bitCount);
-  withSpot.insert(withSpot.end(), data + e.imageOffset, data + e.imageOffset + e.bytesInRes);
-  return CreateIconFromResourceEx(withSpot.data(), DWORD(withSpot.size()), FALSE, 0x00030000, 0, 0,
-                                  0);
+  return IconFromFileBytes(data, size, 16, 16, 0, 0, 0);
 }
 
 bool WriteIco(HICON hIcon, std::vector<uint8_t>* out) {
