@@ -14,6 +14,9 @@ function(pictavo_portable_layer name)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
+  # Not yet ported: resource extraction needs seams for files and picture
+  # files first.
+  list(FILTER srcs EXCLUDE REGEX "/toolkit/(resource_extract|file_writes)\\.cpp$")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})

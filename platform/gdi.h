@@ -110,6 +110,89 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 LONG GetBitmapBits(HBITMAP bmp, LONG cb, void* out);
 LONG SetBitmapBits(HBITMAP bmp, DWORD cb, const void* bits);
 
+// ---- device-independent bitmaps --------------------------------------------
+constexpr DWORD BI_RGB = 0;
+constexpr DWORD BI_RLE8 = 1;
+constexpr DWORD BI_RLE4 = 2;
+constexpr DWORD BI_BITFIELDS = 3;
+constexpr UINT DIB_RGB_COLORS = 0;
+constexpr UINT DIB_PAL_COLORS = 1;
+
+struct BITMAPCOREHEADER {
+  DWORD bcSize;
+  WORD bcWidth;
+  WORD bcHeight;
+  WORD bcPlanes;
+  WORD bcBitCount;
+};
+static_assert(sizeof(BITMAPCOREHEADER) == 12);
+
+struct BITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;  // positive: bottom-up rows; negative: top-down
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+struct RGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+};
+static_assert(sizeof(RGBQUAD) == 4);
+
+// The colour table (or, for BI_BITFIELDS, three DWORD masks) follows the
+// header; bmiColors is declared with one entry as on the platform.
+struct BITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+};
+static_assert(sizeof(BITMAPINFO) == 44);
+
+#pragma pack(push, 2)
+struct BITMAPFILEHEADER {
+  WORD bfType;  // "BM"
+  DWORD bfSize;
+  WORD bfReserved1;
+  WORD bfReserved2;
+  DWORD bfOffBits;  // from the start of the file to the pixels
+};
+#pragma pack(pop)
+static_assert(sizeof(BITMAPFILEHEADER) == 14);
+
+// Sets rows of a bitmap from a DIB: 1, 4, 8 bits per pixel through the
+// colour table, 16 and 32 (BI_RGB or BI_BITFIELDS), 24, and BI_RLE8 /
+// BI_RLE4 (biSizeImage bytes of codes, which are never read past). Rows run
+// from the DIB's bottom for a positive biHeight. Pixels the DIB does not
+// cover (outside its size, or skipped by RLE) are left as they were. A
+// monochrome bitmap takes each colour as black or white by brightness. The
+// hdc is only read with DIB_PAL_COLORS, which the stand-in refuses. The
+// number of rows set, 0 on failure.
+int SetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, const void* bits,
+              const BITMAPINFO* info, UINT usage);
+constexpr DWORD CBM_INIT = 0x04;
+// A bitmap of the header's size in the format of hdc (colour for the screen
+// or a window, monochrome for a memory DC holding a monochrome bitmap),
+// with CBM_INIT set from the DIB as SetDIBits sets it; 0 on failure.
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage);
+// Reads rows of a bitmap as a BI_RGB DIB of info->bmiHeader's bit count (1,
+// 24 or 32; a 1-bit DIB gets the colour table black, white). With bits null
+// it fills in biSizeImage (and, for biBitCount 0, the bitmap's own size and
+// depth) and returns the bitmap's height. The number of rows read, 0 on
+// failure.
+int GetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* info,
+              UINT usage);
+
 // ---- pens and brushes -----------------------------------------------------
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;

@@ -193,6 +193,60 @@ constexpr UINT LR_COPYDELETEORG = 0x0008;
 // monochrome with LR_MONOCHROME; 0 on failure.
 HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags);
 
+// ---- icons, cursors and bitmaps from resources ----------------------------
+constexpr UINT LR_LOADFROMFILE = 0x0010;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+constexpr UINT LR_SHARED = 0x8000;
+
+// A group icon or cursor resource: this header, then ResCount entries.
+#pragma pack(push, 2)
+struct NEWHEADER {
+  WORD Reserved;  // 0
+  WORD ResType;   // 1 icon, 2 cursor
+  WORD ResCount;
+};
+struct RESDIR {
+  union {
+    struct {
+      BYTE Width;  // 0 stands for 256
+      BYTE Height;
+      BYTE ColorCount;
+      BYTE reserved;
+    } Icon;
+    struct {
+      WORD Width;
+      WORD Height;  // twice the cursor's height (image and mask)
+    } Cursor;
+  } ResInfo;
+  WORD Planes;
+  WORD BitCount;
+  DWORD BytesInRes;
+  WORD IconCursorId;  // the RT_ICON or RT_CURSOR resource holding the image
+};
+#pragma pack(pop)
+static_assert(sizeof(NEWHEADER) == 6);
+static_assert(sizeof(RESDIR) == 14);
+
+// The IconCursorId of the group's image that best fits cx by cy (0 takes
+// SM_CXICON / SM_CXCURSOR): the nearest size, then the most colours. 0
+// when the directory holds no image of the kind asked for.
+int LookupIconIdFromDirectoryEx(const BYTE* dir, BOOL icon, int cx, int cy, UINT flags);
+// An icon or cursor from one image resource: a DIB of twice the image's
+// height (colour or 1-bit image, then the 1-bit AND mask), after a hot spot
+// of two WORDs for a cursor. A 32-bit image with an alpha channel takes its
+// mask from the alpha. Sized to cx by cy when they are not 0 (LR_DEFAULTSIZE:
+// the system size); PNG images are refused. version is 0x00030000.
+HICON CreateIconFromResourceEx(const BYTE* bits, DWORD size, BOOL icon, DWORD version, int cx,
+                               int cy, UINT flags);
+// A bitmap (IMAGE_BITMAP), icon or cursor from the module's resources by
+// name (a null module names the system's images: there are none), or with
+// LR_LOADFROMFILE from the BMP, ICO or CUR file that name is the path of.
+// The icon image nearest cx by cy is chosen (0: the system size); cx, cy 0
+// keep the image's own size (LR_DEFAULTSIZE: the system size for icons and
+// cursors); LR_MONOCHROME makes it monochrome. The stand-in keeps no shared
+// copies (LR_SHARED is ignored: the caller destroys what it gets).
+HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+
 // ---- windows and messages -------------------------------------------------
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;

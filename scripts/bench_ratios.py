@@ -17,6 +17,7 @@ RATIOS = [
     ("BM_PaintPopup_20items_msOutlinePicture", "BM_PaintPopup_20items_standard_text", 2.0),
     # The toolkit's program carries its own copy of the pixman reference, so
     # this ratio is measured within one process when it is there.
+    ("BM_LoadBMP_24bpp_256x256", "BM_SDL_LoadBMP_24bpp_256x256", 1.0),
     ("BM_DrawBitmapTransparent_16x16", ("BM_ref_pixman_over_a1_16x16", "BM_pixman_over_a1_16x16"), 1.0),
     ("BM_BlitBitmapEx_copy_16x16", ("BM_ref_BitBlt_SRCCOPY_16x16", "BM_BitBlt_SRCCOPY_16x16"), 2.0),
     ("BM_BlitBitmapEx_stretch_64to128", "BM_pixman_scale_nearest_64to128", 1.0),

@@ -51,7 +51,10 @@ class Surface {
   Surface() = default;
 
   // False (and an empty surface) for sizes that are not positive or too big.
-  bool Allocate(int width, int height, int bpp) {
+  // With zero false the pixels are left as the memory held them, for a
+  // caller that writes every row's pixels itself (the padding past each
+  // row's last pixel is still cleared).
+  bool Allocate(int width, int height, int bpp, bool zero = true) {
     if (width <= 0 || height <= 0 || (bpp != 1 && bpp != 32)) return false;
     if (width > kMaxSurfaceSide || height > kMaxSurfaceSide) return false;
     if (int64_t(width) * height > kMaxSurfacePixels) return false;
@@ -61,7 +64,14 @@ class Surface {
     const size_t bytes = row * size_t(height);
     void* mem = AcquirePixelBlock(bytes);
     if (!mem) return false;
-    std::memset(mem, 0, bytes);
+    if (zero) {
+      std::memset(mem, 0, bytes);
+    } else {
+      const size_t used = bpp == 32 ? size_t(width) * 4 : (size_t(width) + 7) / 8;
+      if (row > used)
+        for (int y = 0; y < height; ++y)
+          std::memset(static_cast<uint8_t*>(mem) + size_t(y) * row + used, 0, row - used);
+    }
     data_ = std::unique_ptr<uint8_t, PixelBlockDeleter>(static_cast<uint8_t*>(mem),
                                                         PixelBlockDeleter{bytes});
     width_ = width;

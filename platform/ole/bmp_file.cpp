@@ -1,0 +1,51 @@
+// BMP files: a file header in front of a packed DIB.
+#include <cstring>
+
+#include "platform/gdi.h"
+#include "platform/gdi/dib_rows.h"
+#include "platform/gdi/packed_dib.h"
+#include "platform/ole/picture_codecs_internal.h"
+
+namespace pv {
+
+HBITMAP ReadBmp(const uint8_t* data, size_t size) { return BitmapFromBmpFile(data, size); }
+
+bool WriteBmp(HBITMAP bmp, std::vector<uint8_t>* out) {
+  BITMAP bm{};
+  if (GetObjectA(bmp, sizeof bm, &bm) != int(sizeof bm)) return false;
+  const bool mono = bm.bmBitsPixel == 1;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = bm.bmWidth;
+  info.header.biHeight = bm.bmHeight;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = WORD(mono ? 1 : 24);
+  // 96 pixels per inch.
+  info.header.biXPelsPerMeter = info.header.biYPelsPerMeter = 3780;
+  const size_t stride = DibStride(bm.bmWidth, info.header.biBitCount);
+  const size_t pixels = stride * size_t(bm.bmHeight);
+  const size_t table = mono ? 2 * sizeof(RGBQUAD) : 0;
+  const size_t offset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + table;
+  std::vector<uint8_t> bits(pixels);
+  BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(&info);
+  if (GetDIBits(0, bmp, 0, UINT(bm.bmHeight), bits.data(), bi, DIB_RGB_COLORS) != bm.bmHeight)
+    return false;
+  if (mono) info.header.biClrUsed = 2;
+
+  out->clear();
+  out->reserve(offset + pixels);
+  const BITMAPFILEHEADER f{0x4D42, DWORD(offset + pixels), 0, 0, DWORD(offset)};
+  Append(out, f);
+  Append(out, info.header);
+  if (mono) {
+    Append(out, info.colors[0]);
+    Append(out, info.colors[1]);
+  }
+  out->insert(out->end(), bits.begin(), bits.end());
+  return true;
+}
+
+}  // namespace pv
