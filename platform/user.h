@@ -11,6 +11,7 @@
 //   windows and messages  classes, CreateWindowExA, procedures, the pump,
 //                       window DCs and painting, timers, hit-test codes, input
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
+//   accelerators        CreateAcceleratorTableA, TranslateAcceleratorA, ACCEL
 //   virtual keys        VK_*
 //   message boxes       MessageBoxA, MB_* and ID* results
 //
@@ -503,6 +504,9 @@ constexpr UINT VK_LBUTTON = 0x01;
 constexpr UINT VK_RBUTTON = 0x02;
 constexpr UINT VK_MBUTTON = 0x04;
 SHORT GetKeyState(int vk);
+// The pointer's position in screen coordinates, as of the last mouse input
+// taken from the queue.
+BOOL GetCursorPos(POINT* out);
 
 // ---- menus ----------------------------------------------------------------
 constexpr UINT MF_INSERT = 0x0000;
@@ -599,6 +603,35 @@ constexpr LRESULT MNC_SELECT = 3;
 constexpr WPARAM MSGF_MENU = 2;
 constexpr WPARAM MSGF_DIALOGBOX = 0;
 
+// ---- accelerators ---------------------------------------------------------
+// A table of key combinations that TranslateAcceleratorA turns into
+// WM_COMMAND (LOWORD = cmd, HIWORD = 1, lParam = 0) for the given window.
+// With FVIRTKEY the key is a virtual key matched against WM_KEYDOWN /
+// WM_SYSKEYDOWN with exactly the modifiers named; without it the key is a
+// character matched against WM_CHAR / WM_SYSCHAR.
+// A command that is an item of the window's menu first sends WM_INITMENU and
+// WM_INITMENUPOPUP (not while the window is disabled or the mouse is
+// captured), and is not sent at all when the item is disabled or greyed or
+// the window is disabled; the key is still taken (nonzero result).
+using HACCEL = HANDLE;
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FNOINVERT = 0x02;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
+static_assert(sizeof(ACCEL) == 6);
+// 0 for a null table or a count below 1. The entries are copied.
+HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count);
+BOOL DestroyAcceleratorTable(HACCEL table);
+// Nonzero when msg was a key of the table (the caller then neither
+// translates nor dispatches it); 0 otherwise or for bad arguments.
+int TranslateAcceleratorA(HWND hwnd, HACCEL table, const MSG* msg);
+
 // ---- virtual keys ---------------------------------------------------------
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;
@@ -614,8 +647,11 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
+constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F10 = 0x79;
+constexpr UINT VK_F12 = 0x7B;
 
 // ---- message boxes --------------------------------------------------------
 constexpr UINT MB_OK = 0x0000;
