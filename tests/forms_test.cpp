@@ -1,0 +1,453 @@
+// The form toolkit: a form built from a short description (client size and
+// control rectangles in pixels from twips, centring, the Load event before
+// the first show), refused descriptions, unload back to the start values,
+// menu shortcuts, PopupMenu at the pointer, modal forms, windowless
+// controls' mouse events and the picture box's colour lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/diagnostics.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen_units.h"
+#include "platform/ole/picture.h"
+#include "platform/user/introspect.h"
+#include "platform/win32.h"
+#include "tests/support/memory_presenter.h"
+#include "tests/support/picture_fixtures.h"
+
+namespace {
+
+using forms::ControlDescription;
+using forms::Event;
+using forms::FormDescription;
+
+// Records the popups open each time the screen is shown.
+class RecordingPresenter : public pvtest::MemoryPresenter {
+ public:
+  void Present(const pv::Surface& s) override {
+    MemoryPresenter::Present(s);
+    for (const pv::PopupInfo& p : pv::OpenPopups()) popups.push_back(p.rect);
+  }
+  std::vector<RECT> popups;
+};
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::SetEndWithLastForm(false);
+    windows_ = pv::LiveObjects(pv::ObjectKind::Window);
+    gdi_ = pv::LiveGdiObjects();
+  }
+  void TearDown() override {
+    // What the program's end left in the queue must not reach the next test.
+    MSG m;
+    while (PeekMessageA(&m, 0, 0, 0, PM_REMOVE)) {
+    }
+  }
+  // Runs the pushed input through the toolkit's loop until it is used up.
+  void RunInput() { forms::Run(); }
+  void ExpectNoLeaks() {
+    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window) - hiddenOwner_, windows_);
+    EXPECT_EQ(pv::LiveGdiObjects(), gdi_);
+  }
+  RecordingPresenter input_;
+  int windows_ = 0;
+  int gdi_ = 0;
+  int hiddenOwner_ = 0;
+};
+
+FormDescription SmallForm() {
+  FormDescription d;
+  d.name = "frmSmall";
+  d.caption = "Small";
+  d.clientWidth = 4500;  // 300 x 200 pixels
+  d.clientHeight = 3000;
+  d.border = forms::BorderStyle::FixedSingle;
+  d.menus = {forms::Menu("mnuFile", "&File")
+                 .Items({
+                     forms::Menu("mnuNew", "&New").Shortcut("Ctrl+N"),
+                     forms::Menu("mnuSave", "&Save").Shortcut("Ctrl+S").Enabled(false),
+                     forms::Menu("mnuBlank", "-"),
+                     forms::Menu("mnuDelete", "&Delete").Shortcut("Del"),
+                     forms::Menu("mnuHidden", "Hidden").Shortcut("F5").Visible(false),
+                 }),
+             forms::Menu("mnuEdit", "&Edit").Items({forms::Menu("mnuCopy", "&Copy").Checked()})};
+  d.controls = {
+      forms::Label("lblHello", "Hello", {150, 150, 1500, 300})
+          .BackColor(RGB(255, 192, 192))
+          .Border(),
+      forms::Line("Line1", 0, 0, 4500, 0, forms::kButtonShadow),
+      forms::Image("imgPic", {1500, 1500, 240, 240}).Index(0),
+      forms::Image("imgPic", {1815, 1500, 240, 240}).Index(1),
+  };
+  return d;
+}
+
+TEST_F(FormsTest, ScreenUnitsAreFifteenTwipsPerPixel) {
+  EXPECT_EQ(forms::TwipsPerPixelX(), 15);
+  EXPECT_EQ(forms::TwipsPerPixelY(), 15);
+  EXPECT_EQ(forms::ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * 15);
+  EXPECT_EQ(forms::PixelsFromTwipsX(7740), 516);
+  EXPECT_EQ(forms::PixelsFromTwipsY(4425), 295);
+  EXPECT_EQ(forms::PixelsFromTwipsX(7), 0);
+  EXPECT_EQ(forms::PixelsFromTwipsX(8), 1);
+}
+
+TEST_F(FormsTest, LoadBuildsTheWindowBeforeTheLoadEventAndShowCentresIt) {
+  forms::Form form(SmallForm());
+  HWND seenInLoad = 0;
+  bool visibleInLoad = true;
+  bool menuInLoad = false;
+  form.On().Load = [&](Event&) {
+    seenInLoad = form.hWnd();
+    visibleInLoad = IsWindowVisible(form.hWnd()) != FALSE;
+    menuInLoad = GetMenu(form.hWnd()) != 0;
+  };
+  ASSERT_TRUE(form.Show()) << "load failed";
+  EXPECT_NE(seenInLoad, 0u);
+  EXPECT_FALSE(visibleInLoad);
+  EXPECT_TRUE(menuInLoad);
+
+  RECT client, window;
+  GetClientRect(form.hWnd(), &client);
+  GetWindowRect(form.hWnd(), &window);
+  EXPECT_EQ(client.right, 300);
+  EXPECT_EQ(client.bottom, 200);
+  const int w = window.right - window.left, h = window.bottom - window.top;
+  EXPECT_EQ(window.left, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
+  EXPECT_EQ(window.top, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
+  // Fixed single: caption, close and minimise boxes, no sizing frame.
+  const LONG style = GetWindowLongA(form.hWnd(), GWL_STYLE);
+  EXPECT_TRUE(style & LONG(WS_MINIMIZEBOX));
+  EXPECT_FALSE(style & LONG(WS_MAXIMIZEBOX));
+  EXPECT_FALSE(style & LONG(WS_THICKFRAME));
+
+  // Menu strings carry the shortcut after a tab; hidden items are left out.
+  const HMENU file = GetSubMenu(GetMenu(form.hWnd()), 0);
+  ASSERT_EQ(GetMenuItemCount(file), 4);
+  char text[64] = {};
+  GetMenuStringA(file, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&New\tCtrl+N");
+  EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_GRAYED);
+  EXPECT_TRUE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_TRUE(GetMenuState(GetSubMenu(GetMenu(form.hWnd()), 1), 0, MF_BYPOSITION) & MF_CHECKED);
+
+  // Twips become pixels of the client area.
+  const forms::Control label = form.Get("lblHello");
+  EXPECT_EQ(label.Rect().left, 150);
+  EXPECT_EQ(form.Get("imgPic", 1).Rect().left, 1815);
+  EXPECT_FALSE(form.Get("imgPic").Exists());  // an array needs its index
+  form.Unload();
+}
+
+TEST_F(FormsTest, WindowlessControlsArePaintedByTheForm) {
+  {
+    FormDescription d = SmallForm();
+    HBITMAP bmp = pvtest::MakeSolidBitmap(16, 16, RGB(0, 128, 255));
+    PICTDESC pd{sizeof pd, PICTYPE_BITMAP, {}};
+    pd.bmp.hbitmap = bmp;
+    std::shared_ptr<Picture> pic;
+    ASSERT_EQ(OleCreatePictureIndirect(&pd, IID_IPicture, TRUE, &pic), S_OK);
+    d.controls[2].Shows(pic);
+    {
+      forms::Form form(d);
+      ASSERT_TRUE(form.Show());
+      UpdateWindow(form.hWnd());
+      HDC dc = GetDC(form.hWnd());
+      EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNSHADOW));      // the line
+      EXPECT_EQ(GetPixel(dc, 10, 10), GetSysColor(COLOR_WINDOWFRAME));  // the label's border
+      EXPECT_EQ(GetPixel(dc, 50, 15), RGB(255, 192, 192));              // its back colour
+      EXPECT_EQ(GetPixel(dc, 105, 105), RGB(0, 128, 255));              // imgPic(0) at 100,100
+      EXPECT_EQ(GetPixel(dc, 125, 105), GetSysColor(COLOR_BTNFACE));    // imgPic(1) has none
+      ReleaseDC(form.hWnd(), dc);
+    }
+  }
+  ExpectNoLeaks();
+}
+
+TEST_F(FormsTest, BadDescriptionsAreRefusedNamingTheItem) {
+  struct Case {
+    const char* what;
+    std::function<void(FormDescription&, forms::Form*&)> change;
+    const char* named;
+  };
+  std::vector<std::pair<std::string, FormDescription>> cases;
+  auto with = [&](const std::string& named, std::function<void(FormDescription&)> f) {
+    FormDescription d = SmallForm();
+    f(d);
+    cases.emplace_back(named, d);
+  };
+  with("lblHello",
+       [](FormDescription& d) { d.controls.push_back(forms::Label("lblHello", "x", {})); });
+  with("mnuNew", [](FormDescription& d) { d.controls.push_back(forms::Label("mnuNew", "x", {})); });
+  with("imgPic(1)",
+       [](FormDescription& d) { d.controls.push_back(forms::Image("imgPic", {}).Index(1)); });
+  with("optX", [](FormDescription& d) {
+    d.controls.push_back(forms::OptionButton("optX", "x", {}).In("Frame9"));
+  });
+  with("lblWide", [](FormDescription& d) {
+    d.controls.push_back(forms::Label("lblWide", "x", {0, 0, -15, 100}));
+  });
+  with("mnuOdd", [](FormDescription& d) {
+    d.menus[0].items.push_back(forms::Menu("mnuOdd", "Odd").Shortcut("Ctrl+Banana"));
+  });
+  with("client size", [](FormDescription& d) { d.clientHeight = 0; });
+  with("a menu item has no name",
+       [](FormDescription& d) { d.menus.push_back(forms::Menu("", "&Help")); });
+  for (const auto& [named, d] : cases) {
+    forms::Form form(d);
+    const forms::Result r = form.Load();
+    EXPECT_FALSE(r.ok) << named;
+    EXPECT_NE(r.message.find(named), std::string::npos) << r.message;
+    EXPECT_FALSE(form.Loaded());
+  }
+  // Handlers for a name the form does not have.
+  forms::Form form(SmallForm());
+  form.On("cmdMissing").Click = [](Event&) {};
+  const forms::Result r = form.Load();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("cmdMissing"), std::string::npos) << r.message;
+  ExpectNoLeaks();
+}
+
+TEST_F(FormsTest, UnloadThenLoadStartsFromTheDescription) {
+  forms::Form form(SmallForm());
+  int loads = 0, unloads = 0;
+  form.On().Load = [&](Event&) { ++loads; };
+  form.On().Unload = [&](Event&) { ++unloads; };
+  ASSERT_TRUE(form.Show());
+  form.Get("lblHello").SetCaption("Changed");
+  form.Menu("mnuCopy").SetChecked(false);
+  EXPECT_TRUE(form.Unload());
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_EQ(form.hWnd(), 0u);
+  ASSERT_TRUE(form.Load());
+  EXPECT_EQ(form.Get("lblHello").Caption(), "Hello");
+  EXPECT_TRUE(form.Menu("mnuCopy").Checked());
+  EXPECT_EQ(loads, 2);
+  form.Unload();
+  EXPECT_EQ(unloads, 2);
+  ExpectNoLeaks();
+}
+
+TEST_F(FormsTest, TheLastFormToUnloadEndsTheProgram) {
+  forms::SetEndWithLastForm(true);
+  forms::Form a(SmallForm()), b(SmallForm());
+  ASSERT_TRUE(a.Show());
+  ASSERT_TRUE(b.Show());
+  a.Unload();
+  MSG m;
+  EXPECT_FALSE(PeekMessageA(&m, 0, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  // The close box of the last form.
+  SendMessageA(b.hWnd(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(b.Loaded());
+  ASSERT_TRUE(PeekMessageA(&m, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, UINT(WM_QUIT));
+  forms::SetEndWithLastForm(false);
+}
+
+TEST_F(FormsTest, ShortcutsRunTheItemsClickButNotForDisabledOrHiddenItems) {
+  forms::Form form(SmallForm());
+  std::vector<std::string> clicks;
+  for (const char* n : {"mnuNew", "mnuSave", "mnuDelete", "mnuHidden"})
+    form.On(n).Click = [&clicks](Event& e) { clicks.push_back(e.name); };
+  ASSERT_TRUE(form.Show());
+  input_.PushScript("key Ctrl+N\nkey Ctrl+S\nkey Delete\nkey F5\nkey N\n");
+  RunInput();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"mnuNew", "mnuDelete"}));
+
+  // Enabled again, the item's shortcut works; disabled again, it does not.
+  clicks.clear();
+  form.Menu("mnuSave").SetEnabled(true);
+  input_.PushScript("key Ctrl+S\n");
+  RunInput();
+  form.Menu("mnuSave").SetEnabled(false);
+  input_.PushScript("key Ctrl+S\n");
+  RunInput();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"mnuSave"}));
+  form.Unload();
+}
+
+TEST_F(FormsTest, PopupMenuOpensAtThePointerAndReturnsAfterTheClick) {
+  forms::Form form(SmallForm());
+  std::vector<std::string> clicks;
+  form.On("mnuNew").Click = [&](Event& e) { clicks.push_back(e.name); };
+  bool returned = false;
+  form.On("lblHello").MouseUp = [&](Event& e) {
+    if (e.button != forms::kRightButton) return;
+    EXPECT_TRUE(form.PopupMenu("mnuFile"));
+    returned = true;
+    EXPECT_EQ(clicks.size(), 1u);  // the item's Click ran inside PopupMenu
+  };
+  ASSERT_TRUE(form.Show());
+  POINT at{20, 12};
+  ClientToScreen(form.hWnd(), &at);
+  input_.PushScript("rclick " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                    "\nkey Down\nkey Return\n");
+  RunInput();
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"mnuNew"}));
+  ASSERT_FALSE(input_.popups.empty());
+  EXPECT_EQ(input_.popups.front().left, at.x);
+  EXPECT_EQ(input_.popups.front().top, at.y);
+  EXPECT_FALSE(form.PopupMenu("mnuNew").ok);  // no submenu
+  form.Unload();
+}
+
+TEST_F(FormsTest, WindowlessMouseEventsInTwipsAndClickOrder) {
+  forms::Form form(SmallForm());
+  std::vector<std::string> seen;
+  auto log = [&seen](const char* what) {
+    return [&seen, what](Event& e) {
+      seen.push_back(
+          std::string(what) + " " + e.name + (e.index >= 0 ? std::to_string(e.index) : "") + " " +
+          std::to_string(e.button) + " " + std::to_string(e.x) + "," + std::to_string(e.y));
+    };
+  };
+  form.On("lblHello").MouseDown = log("down");
+  form.On("lblHello").MouseUp = log("up");
+  form.On("lblHello").Click = log("click");
+  form.On("lblHello").DblClick = log("dbl");
+  form.On("imgPic").Click = log("click");
+  form.On().Click = log("click");
+  ASSERT_TRUE(form.Show());
+  POINT label{12, 14}, image{125, 105}, empty{250, 180};
+  for (POINT* p : {&label, &image, &empty}) ClientToScreen(form.hWnd(), p);
+  auto at = [](const char* verb, POINT p) {
+    return std::string(verb) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  };
+  input_.PushScript(at("click", label) + at("dblclick", label) + at("click", image) +
+                    at("click", empty));
+  RunInput();
+  // The label is at (10, 10): the press 2 by 4 pixels inside it.
+  const std::vector<std::string> want = {
+      "down lblHello 1 30,60", "up lblHello 1 30,60", "click lblHello 0 0,0",
+      // A double click: the first press and release, then the second.
+      "down lblHello 1 30,60", "up lblHello 1 30,60", "click lblHello 0 0,0",
+      "down lblHello 1 30,60", "dbl lblHello 0 0,0", "up lblHello 1 30,60", "click imgPic1 0 0,0",
+      "click  0 0,0"};
+  EXPECT_EQ(seen, want);
+  form.Unload();
+}
+
+TEST_F(FormsTest, ModalFormReturnsWhenHiddenWhileTheOwnerTakesNoInput) {
+  forms::Form owner(SmallForm());
+  FormDescription dd = SmallForm();
+  dd.name = "frmDialog";
+  dd.menus.clear();
+  dd.border = forms::BorderStyle::FixedDialog;
+  dd.caption.clear();
+  dd.controlBox = false;
+  dd.showInTaskbar = false;
+  dd.clientWidth = 1500;
+  dd.clientHeight = 1500;
+  forms::Form dialog(dd);
+  int ownerClicks = 0, ownerKeys = 0;
+  owner.On("lblHello").Click = [&](Event&) { ++ownerClicks; };
+  owner.On("mnuNew").Click = [&](Event&) { ++ownerKeys; };
+  dialog.On("lblHello").Click = [&](Event&) { dialog.Hide(); };
+  ASSERT_TRUE(owner.Show());
+  ASSERT_TRUE(dialog.Load());
+  // No title bar: a dialog frame without caption.
+  const LONG style = GetWindowLongA(dialog.hWnd(), GWL_STYLE);
+  EXPECT_NE(style & LONG(WS_CAPTION), LONG(WS_CAPTION));
+
+  POINT onOwner{12, 14}, onDialog{12, 14};
+  ClientToScreen(owner.hWnd(), &onOwner);
+  ClientToScreen(dialog.hWnd(), &onDialog);
+  // The dialog is centred, so the owner's label is outside it.
+  ASSERT_FALSE(onOwner.x == onDialog.x && onOwner.y == onDialog.y);
+  input_.PushScript("click " + std::to_string(onOwner.x) + " " + std::to_string(onOwner.y) +
+                    "\nkey Ctrl+N\nclick " + std::to_string(onDialog.x) + " " +
+                    std::to_string(onDialog.y) + "\n");
+  ASSERT_TRUE(dialog.Show(forms::ShowMode::Modal));
+  EXPECT_TRUE(input_.empty());  // returned after the dialog's click, not at the end of input
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_TRUE(dialog.Loaded());
+  EXPECT_EQ(ownerClicks, 0);
+  EXPECT_EQ(ownerKeys, 0);
+  EXPECT_TRUE(IsWindowEnabled(owner.hWnd()));
+  EXPECT_EQ(GetActiveWindow(), owner.hWnd());
+  // Once the dialog is gone the owner takes input again.
+  input_.PushScript("click " + std::to_string(onOwner.x) + " " + std::to_string(onOwner.y) + "\n");
+  RunInput();
+  EXPECT_EQ(ownerClicks, 1);
+  dialog.Unload();
+  owner.Unload();
+}
+
+TEST_F(FormsTest, PictureBoxGivesTheColourOfTheShownPixelAndMouseEventsInItsUnits) {
+  {
+    FormDescription d = SmallForm();
+    HBITMAP bmp = pvtest::MakeBitmap(20, 10, [](int x, int y) { return RGB(x * 10, y * 20, 7); });
+    PICTDESC pd{sizeof pd, PICTYPE_BITMAP, {}};
+    pd.bmp.hbitmap = bmp;
+    std::shared_ptr<Picture> pic;
+    ASSERT_EQ(OleCreatePictureIndirect(&pd, IID_IPicture, TRUE, &pic), S_OK);
+    // 24 by 14 pixels outside, 20 by 10 inside the 2-pixel sunken border.
+    d.controls.push_back(
+        forms::PictureBox("picChart", {1500, 2250, 360, 210}).Shows(pic).BackColor(RGB(1, 2, 3)));
+    {
+      forms::Form form(d);
+      std::vector<std::pair<int, int>> moves;
+      form.On("picChart").MouseMove = [&](Event& e) { moves.emplace_back(e.x, e.y); };
+      ASSERT_TRUE(form.Show());
+      const forms::Control box = form.Get("picChart");
+      RECT cr;
+      GetClientRect(box.hWnd(), &cr);
+      EXPECT_EQ(cr.right, 20);
+      EXPECT_EQ(cr.bottom, 10);
+      EXPECT_EQ(box.Point(0, 0), RGB(0, 0, 7));
+      EXPECT_EQ(box.Point(5 * 15 + 14, 3 * 15), RGB(50, 60, 7));  // twips inside pixel (5, 3)
+      EXPECT_EQ(box.Point(20 * 15, 0), CLR_INVALID);
+      EXPECT_EQ(box.Point(-1, 0), CLR_INVALID);
+      POINT p{7, 4};
+      ClientToScreen(box.hWnd(), &p);
+      input_.PushScript("move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n");
+      RunInput();
+      EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{105, 60}}));
+      // What the screen shows at that point is the same colour.
+      HDC screen = GetDC(0);
+      EXPECT_EQ(GetPixel(screen, p.x, p.y), box.Point(105, 60));
+      ReleaseDC(0, screen);
+    }
+  }
+  ExpectNoLeaks();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTest, TheIconShowsInTheCaptionInBothSizes) {
+  {
+    FormDescription d = SmallForm();
+    HICON icon = pvtest::MakeIcon(32, 32, RGB(255, 0, 0));
+    PICTDESC pd{sizeof pd, PICTYPE_ICON, {}};
+    pd.icon.hicon = icon;
+    ASSERT_EQ(OleCreatePictureIndirect(&pd, IID_IPicture, TRUE, &d.icon), S_OK);
+    forms::Form form(d);
+    ASSERT_TRUE(form.Show());
+    const HICON small = HICON(SendMessageA(form.hWnd(), WM_GETICON, ICON_SMALL, 0));
+    const HICON big = HICON(SendMessageA(form.hWnd(), WM_GETICON, ICON_BIG, 0));
+    ASSERT_NE(small, 0u);
+    ASSERT_NE(big, 0u);
+    ICONINFO ii{};
+    ASSERT_TRUE(GetIconInfo(small, &ii));
+    EXPECT_EQ(pvtest::BitmapRecord(ii.hbmColor).bmWidth, 16);
+    DeleteObject(ii.hbmColor);
+    DeleteObject(ii.hbmMask);
+    // The small icon stands at the left of the caption, before the text.
+    HDC wdc = GetWindowDC(form.hWnd());
+    const int frame = GetSystemMetrics(SM_CXDLGFRAME);
+    const int y = frame + GetSystemMetrics(SM_CYCAPTION) / 2;
+    EXPECT_EQ(GetPixel(wdc, frame + 4, y), RGB(255, 0, 0));
+    EXPECT_NE(GetPixel(wdc, frame + 40, y), RGB(255, 0, 0));
+    ReleaseDC(form.hWnd(), wdc);
+  }
+  ExpectNoLeaks();
+}
+
+}  // namespace
