@@ -14,6 +14,8 @@
 #include "platform/ole/picture.h"
 #include "platform/user/introspect.h"
 #include "platform/win32.h"
+#include "platform/display/screen_dump.h"
+#include "tests/support/json_reader.h"
 #include "tests/support/memory_presenter.h"
 #include "tests/support/picture_fixtures.h"
 
@@ -448,6 +450,41 @@ TEST_F(FormsTest, TheIconShowsInTheCaptionInBothSizes) {
     ReleaseDC(form.hWnd(), wdc);
   }
   ExpectNoLeaks();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTest, TheDumpShowsControlsWithNamesAndScreenRectangles) {
+  FormDescription d = SmallForm();
+  d.controls.push_back(forms::Label("lblOff", "Off", {0, 2400, 600, 300}).Enabled(false).Visible(false));
+  forms::Form form(d);
+  ASSERT_TRUE(form.Show());
+  pvtest::Json dump;
+  ASSERT_TRUE(pvtest::ParseJson(pv::ScreenDumpJson(), &dump));
+  const pvtest::Json* win = nullptr;
+  for (const pvtest::Json& w : dump["windows"].array)
+    if (HWND(w["hwnd"].integer()) == form.hWnd()) win = &w;
+  ASSERT_NE(win, nullptr);
+  const pvtest::Json& controls = (*win)["controls"];
+  ASSERT_EQ(controls.size(), 5u);
+  POINT origin{0, 0};
+  ClientToScreen(form.hWnd(), &origin);
+  const pvtest::Json& label = controls[0];
+  EXPECT_EQ(label["class"].string, "Label");
+  EXPECT_EQ(label["name"].string, "lblHello");
+  EXPECT_EQ(label["text"].string, "Hello");
+  EXPECT_TRUE(label["windowless"].boolean);
+  EXPECT_EQ(label["rect"]["left"].integer(), origin.x + 10);
+  EXPECT_EQ(label["rect"]["bottom"].integer(), origin.y + 30);
+  EXPECT_EQ(controls[1]["class"].string, "Line");
+  EXPECT_EQ(controls[1]["rect"]["right"].integer(), origin.x + 301);
+  EXPECT_EQ(controls[3]["name"].string, "imgPic");
+  EXPECT_EQ(controls[3]["index"].integer(), 1);
+  EXPECT_FALSE(controls[4]["enabled"].boolean);
+  EXPECT_FALSE(controls[4]["visible"].boolean);
+  form.Unload();
 }
 
 }  // namespace

@@ -35,6 +35,24 @@ std::string Items(const std::vector<PopupItemInfo>& items, const char* indent) {
   return s + indent + "]";
 }
 
+// The controls the window's toolkit describes: windowless ones and the
+// names of child windows.
+std::string Controls(HWND hwnd, const char* indent) {
+  const std::vector<DescribedControl> controls = DescribeWindowControls(hwnd);
+  if (controls.empty()) return "[]";
+  std::string s = "[\n";
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const DescribedControl& c = controls[i];
+    s += std::string(indent) + "  {\"class\": " + JsonString(c.className) +
+         ", \"name\": " + JsonString(c.name) + ", \"index\": " + std::to_string(c.index) +
+         ", \"hwnd\": " + std::to_string(c.hwnd) + ", \"windowless\": " + Bool(c.hwnd == 0) +
+         ", \"text\": " + JsonString(c.text) + ", \"rect\": " + Rect(c.rect) +
+         ", \"enabled\": " + Bool(c.enabled) + ", \"visible\": " + Bool(c.visible) + "}" +
+         (i + 1 < controls.size() ? ",\n" : "\n");
+  }
+  return s + indent + "]";
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view cp1252) {
@@ -71,7 +89,8 @@ std::string ScreenDumpJson() {
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
          ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
-         ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") + "}";
+         ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
+         ",\n     \"controls\": " + Controls(w.hwnd, "     ") + "}";
   }
   s += windows.empty() ? "],\n" : "\n  ],\n";
   s += "  \"popups\": [";

@@ -137,6 +137,10 @@ void InvalidateControl(FormState& f, const ControlState& c);
 void UpdatePictureBoxCanvas(ControlState& c);
 void FreePictureBoxCanvas(ControlState& c);
 
+// ---- dump_description.cpp --------------------------------------------------
+// Lets the headless dump see the forms' controls and names.
+void InstallDumpDescriber();
+
 // ---- validate.cpp ----------------------------------------------------------
 Result Validate(const FormDescription& desc, const std::map<std::string, Handlers>& handlers);
 

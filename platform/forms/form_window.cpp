@@ -320,6 +320,7 @@ bool RegisterFormClasses() {
     wc.lpfnWndProc = RegisterWindowProc(PictureBoxProc);
     wc.lpszClassName = kPictureBoxClass;
     const bool box = RegisterClassA(&wc) != 0;
+    InstallDumpDescriber();
     return form && box;
   }();
   return ok;
