@@ -20,7 +20,8 @@ struct Seen {
 std::vector<Seen> g_seen;
 
 LRESULT Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_COMMAND || msg == WM_INITMENU || msg == WM_INITMENUPOPUP) g_seen.push_back({msg, w});
+  if (msg == WM_COMMAND || msg == WM_INITMENU || msg == WM_INITMENUPOPUP)
+    g_seen.push_back({msg, w});
   return DefWindowProcA(hwnd, msg, w, l);
 }
 
@@ -63,8 +64,8 @@ class AcceleratorTest : public ::testing::Test {
     AppendMenuA(bar, MF_POPUP, file_, "&File");
     SetMenu(hwnd_, bar);
     SetActiveWindow(hwnd_);
-    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'N', 10}, {FVIRTKEY | FCONTROL, 'S', 11},
-                          {FVIRTKEY | FCONTROL, 'T', 12}, {FVIRTKEY, WORD(VK_DELETE), 13},
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'N', 10},          {FVIRTKEY | FCONTROL, 'S', 11},
+                          {FVIRTKEY | FCONTROL, 'T', 12},          {FVIRTKEY, WORD(VK_DELETE), 13},
                           {FVIRTKEY | FCONTROL | FSHIFT, 'N', 20}, {FVIRTKEY, WORD(VK_F1 + 4), 21}};
     table_ = CreateAcceleratorTableA(keys, 6);
     ASSERT_NE(table_, 0u);
@@ -87,7 +88,7 @@ class AcceleratorTest : public ::testing::Test {
 TEST_F(AcceleratorTest, KeysWithExactlyTheirModifiersSendTheCommand) {
   Keys("key Ctrl+N");
   Keys("key Delete");
-  Keys("key N");            // no Ctrl: not the accelerator
+  Keys("key N");             // no Ctrl: not the accelerator
   Keys("key Ctrl+Shift+N");  // its own entry, not Ctrl+N's
   Keys("key F5");
   EXPECT_EQ(Pump(hwnd_, table_), 4);
@@ -128,7 +129,7 @@ TEST(AcceleratorTable, BadArgumentsAndLiveCounts) {
   const HACCEL t = CreateAcceleratorTableA(&one, 1);
   EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::AcceleratorTable), base + 1);
   MSG m{0, WM_KEYDOWN, 'A', 1, 0, {0, 0}};
-  EXPECT_EQ(TranslateAcceleratorA(0, t, &m), 0);   // no window
+  EXPECT_EQ(TranslateAcceleratorA(0, t, &m), 0);  // no window
   EXPECT_EQ(TranslateAcceleratorA(0, t, nullptr), 0);
   EXPECT_TRUE(DestroyAcceleratorTable(t));
   EXPECT_FALSE(DestroyAcceleratorTable(t));
