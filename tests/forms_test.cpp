@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
+#include "platform/display/screen_dump.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen_units.h"
 #include "platform/ole/picture.h"
 #include "platform/user/introspect.h"
 #include "platform/win32.h"
-#include "platform/display/screen_dump.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/memory_presenter.h"
 #include "tests/support/picture_fixtures.h"
@@ -458,7 +459,8 @@ namespace {
 
 TEST_F(FormsTest, TheDumpShowsControlsWithNamesAndScreenRectangles) {
   FormDescription d = SmallForm();
-  d.controls.push_back(forms::Label("lblOff", "Off", {0, 2400, 600, 300}).Enabled(false).Visible(false));
+  d.controls.push_back(
+      forms::Label("lblOff", "Off", {0, 2400, 600, 300}).Enabled(false).Visible(false));
   forms::Form form(d);
   ASSERT_TRUE(form.Show());
   pvtest::Json dump;
@@ -484,6 +486,73 @@ TEST_F(FormsTest, TheDumpShowsControlsWithNamesAndScreenRectangles) {
   EXPECT_EQ(controls[3]["index"].integer(), 1);
   EXPECT_FALSE(controls[4]["enabled"].boolean);
   EXPECT_FALSE(controls[4]["visible"].boolean);
+  form.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// The left-most and right-most columns of dark (text) pixels in a client rectangle.
+std::pair<int, int> InkColumns(HWND hwnd, RECT r) {
+  HDC dc = GetDC(hwnd);
+  int first = -1, last = -1;
+  for (int x = r.left; x < r.right; ++x)
+    for (int y = r.top; y < r.bottom; ++y)
+      if (const COLORREF c = GetPixel(dc, x, y); GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  ReleaseDC(hwnd, dc);
+  return {first, last};
+}
+
+TEST_F(FormsTest, LabelsAlignWrapAndSizeThemselvesToTheirText) {
+  EXPECT_EQ(forms::PixelsFromPoints(8.25), 11);
+  EXPECT_EQ(forms::PixelsFromPoints(9.75), 13);
+  FormDescription d = SmallForm();
+  d.controls.clear();
+  const forms::FontDescription bold{"MS Sans Serif", 8.25, true, false, true};
+  auto label = [](const char* name, const char* text, forms::TwipRect r) {
+    return forms::Label(name, text, r).BackColor(RGB(255, 255, 255)).ForeColor(RGB(0, 0, 0));
+  };
+  d.controls = {
+      label("lblSized", "Bitmaps:", {150, 150, 3000, 1500}).AutoSize().Font(bold),
+      label("lblLeft", "X", {150, 900, 1500, 300}),
+      label("lblCentre", "X", {150, 1350, 1500, 300}).Align(forms::Alignment::Center),
+      label("lblRight", "X", {150, 1800, 1500, 300}).Align(forms::Alignment::Right),
+      label("lblWrap", "Double Click HERE", {1800, 900, 600, 1500}).WordWrap().AutoSize(),
+  };
+  forms::Form form(d);
+  ASSERT_TRUE(form.Show());
+  UpdateWindow(form.hWnd());
+
+  // Auto size: the text's extent in its own font.
+  HDC dc = GetDC(form.hWnd());
+  HFONT f = forms::CreateFormFont(bold);
+  HGDIOBJ old = SelectObject(dc, f);
+  SIZE text{0, 0};
+  GetTextExtentPoint32A(dc, "Bitmaps:", 8, &text);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, old);
+  DeleteObject(f);
+  ReleaseDC(form.hWnd(), dc);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_EQ(form.Get("lblSized").Rect().width, text.cx * 15);
+  EXPECT_EQ(form.Get("lblSized").Rect().height, tm.tmHeight * 15);
+  // Word wrap with auto size keeps the width and grows to three lines.
+  EXPECT_EQ(form.Get("lblWrap").Rect().width, 600);
+  EXPECT_GE(form.Get("lblWrap").Rect().height, 2 * 13 * 15);
+
+  const auto left = InkColumns(form.hWnd(), {10, 60, 110, 80});
+  const auto centre = InkColumns(form.hWnd(), {10, 90, 110, 110});
+  const auto right = InkColumns(form.hWnd(), {10, 120, 110, 140});
+  ASSERT_GE(left.first, 0);
+  EXPECT_LT(left.first, 13);
+  EXPECT_NEAR((centre.first + centre.second) / 2, 60, 2);
+  EXPECT_GT(right.second, 105);
   form.Unload();
 }
 
