@@ -13,10 +13,14 @@
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
 //   accelerators        CreateAcceleratorTableA, TranslateAcceleratorA, ACCEL
 //   virtual keys        VK_*
+//   controls            the BUTTON and STATIC classes (BS_*, BM_*, BN_*, SS_*,
+//                       STM_*, STN_*), WM_CTLCOLOR*, DrawTextA, dialog
+//                       navigation (IsDialogMessageA, GetDlgItem, DLGC_*)
 //   message boxes       MessageBoxA, MB_* and ID* results
 //
 // Where they are implemented: platform/user/ (windows, messages, painting),
-// platform/user/menus/ (menu objects, bar, popups, the menu loop) and
+// platform/user/menus/ (menu objects, bar, popups, the menu loop),
+// platform/user/controls/ (the control classes and dialog navigation) and
 // platform/user/message_box/.
 #pragma once
 
@@ -312,7 +316,8 @@ constexpr int CW_USEDEFAULT = int(0x80000000);
 // background alone), icon and cursor. Names compare without regard to case.
 // RegisterClassA fails (0) for a null or empty name, a 0 procedure or a name
 // already registered; UnregisterClassA fails while windows of the class
-// exist. The window manager registers its own classes before the first call.
+// exist. The window manager registers its own classes before the first call
+// (the control classes, see "controls"); they cannot be unregistered.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
 constexpr UINT CS_DBLCLKS = 0x0008;
@@ -663,6 +668,174 @@ constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_F12 = 0x7B;
 
+// ---- controls -------------------------------------------------------------
+// The window manager registers the control classes "BUTTON" and "STATIC"
+// before the first call, as the platform does; programs make controls with
+// CreateWindowExA(0, "BUTTON", ...) as WS_CHILD windows whose menu argument
+// is the control id. Controls tell their parent of what happens with
+// WM_COMMAND (LOWORD wParam = id, HIWORD = notification code, lParam = the
+// control) and ask it for colours with WM_CTLCOLOR* (wParam = the DC the
+// control paints with, lParam = the control; the reply is the brush for the
+// background, the DC's text and background colours are used for the text).
+constexpr UINT WM_NEXTDLGCTL = 0x0028;
+constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+constexpr UINT WM_CTLCOLORBTN = 0x0135;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+
+// Styles of child windows in a dialog: WS_GROUP starts a group (radio
+// buttons, arrow keys), WS_TABSTOP makes a control a stop of Tab. A child
+// with WS_EX_CONTROLPARENT lends its own children to the dialog's Tab order.
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
+
+// Button styles (the low four bits are the kind).
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_3STATE = 0x0005;
+constexpr DWORD BS_AUTO3STATE = 0x0006;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+constexpr DWORD BS_OWNERDRAW = 0x000B;
+constexpr DWORD BS_TYPEMASK = 0x000F;
+constexpr DWORD BS_LEFTTEXT = 0x0020;
+constexpr DWORD BS_NOTIFY = 0x4000;
+
+// Button messages. BM_SETCHECK takes BST_*; BM_GETSTATE gives the check
+// state with BST_PUSHED and BST_FOCUS; BM_SETSTATE draws the button pushed
+// (wParam TRUE) or not; BM_SETSTYLE changes the style (lParam TRUE
+// repaints); BM_CLICK clicks the button as the mouse would.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BM_GETSTATE = 0x00F2;
+constexpr UINT BM_SETSTATE = 0x00F3;
+constexpr UINT BM_SETSTYLE = 0x00F4;
+constexpr UINT BM_CLICK = 0x00F5;
+constexpr WPARAM BST_UNCHECKED = 0x0000;
+constexpr WPARAM BST_CHECKED = 0x0001;
+constexpr WPARAM BST_INDETERMINATE = 0x0002;
+constexpr WPARAM BST_PUSHED = 0x0004;
+constexpr WPARAM BST_FOCUS = 0x0008;
+
+// Button notifications: BN_CLICKED on a click (mouse released over the
+// button, Space, BM_CLICK); BN_DOUBLECLICKED for radio buttons and for
+// buttons with BS_NOTIFY; BN_SETFOCUS / BN_KILLFOCUS with BS_NOTIFY.
+constexpr WORD BN_CLICKED = 0;
+constexpr WORD BN_DOUBLECLICKED = 5;
+constexpr WORD BN_DBLCLK = BN_DOUBLECLICKED;
+constexpr WORD BN_SETFOCUS = 6;
+constexpr WORD BN_KILLFOCUS = 7;
+
+// Static styles (the low five bits are the kind).
+constexpr DWORD SS_LEFT = 0x0000;
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_ICON = 0x0003;
+constexpr DWORD SS_BLACKRECT = 0x0004;
+constexpr DWORD SS_GRAYRECT = 0x0005;
+constexpr DWORD SS_WHITERECT = 0x0006;
+constexpr DWORD SS_BLACKFRAME = 0x0007;
+constexpr DWORD SS_GRAYFRAME = 0x0008;
+constexpr DWORD SS_WHITEFRAME = 0x0009;
+constexpr DWORD SS_SIMPLE = 0x000B;
+constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;
+constexpr DWORD SS_BITMAP = 0x000E;
+constexpr DWORD SS_ETCHEDHORZ = 0x0010;
+constexpr DWORD SS_ETCHEDVERT = 0x0011;
+constexpr DWORD SS_ETCHEDFRAME = 0x0012;
+constexpr DWORD SS_TYPEMASK = 0x001F;
+constexpr DWORD SS_NOPREFIX = 0x0080;
+constexpr DWORD SS_NOTIFY = 0x0100;
+constexpr DWORD SS_CENTERIMAGE = 0x0200;
+constexpr DWORD SS_SUNKEN = 0x1000;
+
+// Static messages: the image of an SS_ICON or SS_BITMAP control (the
+// control does not own it; the previous one is returned).
+constexpr UINT STM_SETICON = 0x0170;
+constexpr UINT STM_GETICON = 0x0171;
+constexpr UINT STM_SETIMAGE = 0x0172;
+constexpr UINT STM_GETIMAGE = 0x0173;
+// Static notifications, with SS_NOTIFY; without it a static is transparent
+// to the mouse (HTTRANSPARENT).
+constexpr WORD STN_CLICKED = 0;
+constexpr WORD STN_DBLCLK = 1;
+constexpr WORD STN_ENABLE = 2;
+constexpr WORD STN_DISABLE = 3;
+
+// Text in a rectangle, in the DC's font, colours and background mode.
+// "&x" underlines x unless DT_NOPREFIX ("&&" is one "&"); DT_WORDBREAK
+// breaks lines after the last blank that fits (inside a word too wide on
+// its own); CR, LF and CR LF end lines unless DT_SINGLELINE; DT_CALCRECT
+// only measures, setting rect's right and bottom. The height of the text.
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_WORDBREAK = 0x0010;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_EXPANDTABS = 0x0040;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+constexpr UINT DT_HIDEPREFIX = 0x00100000;
+int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
+
+// Dialog navigation. A window that wants the dialog keyboard passes every
+// message of its loop through IsDialogMessageA first and dispatches it only
+// when that gives FALSE. It handles, for hDlg and its descendants: Tab and
+// Shift+Tab over the WS_TABSTOP controls in creation order; arrows inside a
+// group (from a WS_GROUP control to the next one), checking auto radio
+// buttons; Enter: WM_COMMAND for the focused push button, else DM_GETDEFID's
+// answer, else the BS_DEFPUSHBUTTON control, else IDOK; Esc: WM_COMMAND
+// IDCANCEL; Alt+mnemonic (and the plain key when the focused control takes
+// no characters): the control whose text marks it with "&" is clicked, or
+// focused (a static's mnemonic goes to the control after it). Controls that
+// answer WM_GETDLGCODE with DLGC_WANT* keep those keys. Every other message
+// of the dialog is translated and dispatched; TRUE when the message was the
+// dialog's.
+constexpr UINT DM_GETDEFID = WM_USER + 0;
+constexpr UINT DM_SETDEFID = WM_USER + 1;
+constexpr WORD DC_HASDEFID = 0x534B;
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
+constexpr LRESULT DLGC_HASSETSEL = 0x0008;
+constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+constexpr LRESULT DLGC_STATIC = 0x0100;
+constexpr LRESULT DLGC_BUTTON = 0x2000;
+BOOL IsDialogMessageA(HWND hDlg, MSG* msg);
+// The direct child with that control id, or 0.
+HWND GetDlgItem(HWND hDlg, int id);
+int GetDlgCtrlID(HWND hwnd);
+// The next (or previous) enabled, visible WS_TABSTOP control after hCtl,
+// wrapping around; hCtl 0 starts at the beginning. hCtl itself when it is
+// the only one; 0 when there is none.
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL previous);
+// The next (or previous) enabled, visible control of hCtl's group, wrapping
+// inside the group.
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL previous);
+// Checks the radio button `check` and unchecks the others with ids from
+// first to last.
+BOOL CheckRadioButton(HWND hDlg, int first, int last, int check);
+LRESULT SendDlgItemMessageA(HWND hDlg, int id, UINT msg, WPARAM wParam, LPARAM lParam);
+UINT IsDlgButtonChecked(HWND hDlg, int id);
+BOOL CheckDlgButton(HWND hDlg, int id, UINT check);
+
 // ---- message boxes --------------------------------------------------------
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
@@ -698,7 +871,5 @@ constexpr int IDRETRY = 4;
 constexpr int IDIGNORE = 5;
 constexpr int IDTRYAGAIN = 10;
 constexpr int IDCONTINUE = 11;
-// Push buttons tell their parent of a click with WM_COMMAND
-// (LOWORD = id, HIWORD = BN_CLICKED, lParam = the button).
-constexpr WORD BN_CLICKED = 0;
+// The box's push buttons tell it of a click with WM_COMMAND BN_CLICKED.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

@@ -9,7 +9,6 @@
 // group, and the toolkit keeps exactly the clicked one selected.
 #include <algorithm>
 
-#include "platform/forms/button_messages.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form_internal.h"
 #include "platform/forms/screen_units.h"

@@ -71,7 +71,7 @@ bool PreTranslate(MSG& msg) {
   const HWND form = f->hwnd;
   if (f->accel && TranslateAcceleratorA(form, f->accel, &msg)) return true;
   if (!IsWindow(form)) return true;  // the shortcut's handler unloaded the form
-  return false;
+  return IsDialogMessageA(form, &msg) != FALSE;
 }
 
 void SetEndWithLastForm(bool on) { g_endWithLastForm = on; }

@@ -1,7 +1,8 @@
 // DefWindowProcA: the default behaviour programs rely on — painting and
 // hit-testing the non-client area, erasing the background, the close box,
 // the caption, entering the menu bar with the mouse, Alt, F10 or Alt+letter,
-// closing, activation and focus, and the window text.
+// closing, activation and focus, the window text and the default control
+// colours (WM_CTLCOLOR*).
 //
 // Rule: the keyboard and mouse entries into menus go through WM_SYSCOMMAND
 // (SC_KEYMENU, SC_MOUSEMENU) as on the platform, so a program that watches
@@ -71,6 +72,16 @@ LRESULT OnSetText(HWND hwnd, LPARAM lParam) {
   InvalidateFrame(hwnd);
   if (IsShowing(hwnd)) PaintFrameNow(hwnd);
   return TRUE;
+}
+
+// The platform's default control colours: window colours for edit fields
+// and lists, the 3D face for the rest.
+LRESULT OnCtlColor(UINT msg, WPARAM hdc) {
+  const bool field = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+  const int back = msg == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR : field ? COLOR_WINDOW : COLOR_3DFACE;
+  SetTextColor(HDC(hdc), GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(HDC(hdc), GetSysColor(back));
+  return LRESULT(GetSysColorBrush(back));
 }
 
 LRESULT OnGetText(HWND hwnd, WPARAM count, LPARAM lParam) {
@@ -163,6 +174,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == ICON_SMALL) return LRESULT(w->iconSmall);
       if (wParam == ICON_SMALL2) return LRESULT(w->iconSmall ? w->iconSmall : w->iconBig);
       return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return OnCtlColor(msg, wParam);
     default: return 0;
   }
 }

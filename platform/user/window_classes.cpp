@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 
+#include "platform/user/controls/controls_internal.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {
@@ -18,16 +19,25 @@ std::string Key(const char* name) {
   return k;
 }
 
-std::map<std::string, WindowClassInfo>& Classes() {
-  static std::map<std::string, WindowClassInfo> classes;
-  return classes;
-}
-
 // Atoms of registered classes, as the platform numbers them.
 ATOM NextAtom() {
   static ATOM next = 0xC000;
   if (next == 0xFFFF) next = 0xC000;
   return next++;
+}
+
+// The table starts with the window manager's own control classes.
+std::map<std::string, WindowClassInfo>& Classes() {
+  static std::map<std::string, WindowClassInfo> classes = [] {
+    std::map<std::string, WindowClassInfo> m;
+    for (WindowClassInfo& c : ControlClasses()) {
+      c.atom = NextAtom();
+      c.system = true;
+      m.emplace(Key(c.name.c_str()), std::move(c));
+    }
+    return m;
+  }();
+  return classes;
 }
 
 bool HasWindowsOfClass(const std::string& key) {
@@ -73,7 +83,7 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE /*instance*/) {
   if (!className || !*className) return FALSE;
   const std::string key = Key(className);
   auto it = Classes().find(key);
-  if (it == Classes().end() || HasWindowsOfClass(key)) return FALSE;
+  if (it == Classes().end() || it->second.system || HasWindowsOfClass(key)) return FALSE;
   Classes().erase(it);
   return TRUE;
 }

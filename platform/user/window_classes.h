@@ -21,6 +21,7 @@ struct WindowClassInfo {
   HCURSOR cursor = 0;
   HBRUSH background = HBRUSH(COLOR_BTNFACE + 1);
   ATOM atom = 0;
+  bool system = false;  // registered by the window manager; never unregistered
 };
 
 // The registered class of that name, or nullptr. Good until the next

@@ -23,29 +23,33 @@ bool Contains(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// The deepest showing, enabled child of hwnd under the screen point.
+LPARAM PackPoint(LONG x, LONG y) {
+  return LPARAM(MAKELONG(WORD(int16_t(std::clamp<LONG>(x, -32768, 32767))),
+                         WORD(int16_t(std::clamp<LONG>(y, -32768, 32767)))));
+}
+
+// The deepest showing, enabled child of hwnd under the screen point. A
+// child that answers WM_NCHITTEST with HTTRANSPARENT there (a group box, a
+// static without SS_NOTIFY) lets the point through to what lies beneath.
 HWND ChildAt(HWND hwnd, POINT pt, int depth) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w || depth > 512) return hwnd;
   RECT client;
   if (!ClientRectOnScreen(hwnd, &client) || !Contains(client, pt)) return hwnd;
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+  const std::vector<HWND> children = w->children;  // hit-testing may change them
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
     WindowObj* c = LookupWindow(*it);
     RECT r;
-    if (c && c->visible && c->enabled && WindowRectOnScreen(*it, &r) && Contains(r, pt))
-      return ChildAt(*it, pt, depth + 1);
+    if (!c || !c->visible || !c->enabled || !WindowRectOnScreen(*it, &r) || !Contains(r, pt)) continue;
+    if (SendMessageA(*it, WM_NCHITTEST, 0, PackPoint(pt.x, pt.y)) == HTTRANSPARENT) continue;
+    if (LookupWindow(*it)) return ChildAt(*it, pt, depth + 1);
   }
-  return hwnd;
+  return LookupWindow(hwnd) ? hwnd : 0;
 }
 
 // Coordinates a caller passes may be anywhere in 32 bits.
 LONG AddSaturated(LONG a, LONG b) {
   return LONG(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
-}
-
-LPARAM PackPoint(LONG x, LONG y) {
-  return LPARAM(MAKELONG(WORD(int16_t(std::clamp<LONG>(x, -32768, 32767))),
-                         WORD(int16_t(std::clamp<LONG>(y, -32768, 32767)))));
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// Painting of BUTTON windows in the classic look: push buttons (system
+// colours; WM_CTLCOLORBTN is sent but its brush is not used, as on the
+// platform), check boxes and radio buttons over the brush their parent
+// answers to WM_CTLCOLORSTATIC, and group boxes: an etched frame broken by
+// the caption, the inside left to the parent.
+//
+// Rule: the box of a check or radio button is 13 pixels and centred
+// vertically; its text starts 4 pixels after it.
+#include <algorithm>
+#include <string>
+
+#include "platform/user/controls/button_internal.h"
+#include "platform/user/controls/controls_internal.h"
+
+namespace pv {
+namespace {
+
+constexpr int kBoxSize = 13;
+constexpr int kTextGap = 4;
+constexpr int kGroupIndent = 8;  // the group caption's start from the left
+
+std::string TextOf(HWND hwnd) {
+  char buf[512];
+  const int n = GetWindowTextA(hwnd, buf, sizeof buf);
+  return std::string(buf, size_t(std::max(0, n)));
+}
+
+// A pixel map; '.' is left alone, each other letter a system colour.
+void DrawMap(HDC hdc, int x, int y, const char* const* rows, int height, bool enabled) {
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; rows[r][c]; ++c) {
+      int color = -1;
+      switch (rows[r][c]) {
+        case 'S': color = COLOR_3DSHADOW; break;
+        case 'D': color = COLOR_3DDKSHADOW; break;
+        case 'L': color = COLOR_3DLIGHT; break;
+        case 'H': color = COLOR_3DHIGHLIGHT; break;
+        case 'W': color = enabled ? COLOR_WINDOW : COLOR_3DFACE; break;
+        case 'X': color = enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT; break;
+        default: break;
+      }
+      if (color >= 0) SetPixel(hdc, x + c, y + r, GetSysColor(color));
+    }
+}
+
+void DrawCheckBox(HDC hdc, int x, int y, UINT check, bool enabled, bool pressed) {
+  RECT box{x, y, x + kBoxSize, y + kBoxSize};
+  DrawEdge(hdc, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  const bool white = enabled && !pressed && check != BST_INDETERMINATE;
+  FillRect(hdc, &box, GetSysColorBrush(white ? COLOR_WINDOW : COLOR_3DFACE));
+  if (check == BST_UNCHECKED) return;
+  static const char* const kMark[7] = {"......X", ".....XX", "X...XXX", "XX.XXX.",
+                                       "XXXXX..", ".XXX...", "..X...."};
+  DrawMap(hdc, box.left + 1, box.top + 1, kMark, 7, enabled && check == BST_CHECKED);
+}
+
+void DrawRadio(HDC hdc, int x, int y, bool checked, bool enabled, bool pressed) {
+  static const char* const kRing[12] = {
+      "....SSSS....", "..SSDDDDSS..", ".SDDWWWWLLH.", ".SDWWWWWWLH.",
+      "SDWWWWWWWWLH", "SDWWWWWWWWLH", "SDWWWWWWWWLH", "SDWWWWWWWWLH",
+      ".SLWWWWWWLH.", ".HLLWWWWLLH.", "..HHLLLLHH..", "....HHHH...."};
+  DrawMap(hdc, x, y, kRing, 12, enabled && !pressed);
+  if (!checked) return;
+  static const char* const kDot[4] = {".XX.", "XXXX", "XXXX", ".XX."};
+  DrawMap(hdc, x + 4, y + 4, kDot, 4, enabled);
+}
+
+void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s, DWORD style) {
+  ControlColors(hwnd, hdc, WM_CTLCOLORBTN);  // asked, as on the platform; not used
+  RECT client;
+  GetClientRect(hwnd, &client);
+  PushButtonLook look;
+  look.isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  look.pressed = s.pressed;
+  look.focused = GetFocus() == hwnd;
+  look.enabled = IsWindowEnabled(hwnd) != FALSE;
+  DrawPushButton(hdc, client, TextOf(hwnd).c_str(), look);
+}
+
+void PaintCheckOrRadio(HWND hwnd, HDC hdc, const ButtonState& s, DWORD style, bool radio) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillRect(hdc, &client, ControlColors(hwnd, hdc, WM_CTLCOLORSTATIC));
+  const bool enabled = IsWindowEnabled(hwnd) != FALSE;
+  const bool boxRight = (style & BS_LEFTTEXT) != 0;
+  const int bx = boxRight ? client.right - kBoxSize : client.left;
+  const int by = client.top + (client.bottom - client.top - kBoxSize) / 2;
+  if (radio) DrawRadio(hdc, bx, by, s.check != BST_UNCHECKED, enabled, s.pressed);
+  else DrawCheckBox(hdc, bx, by, s.check, enabled, s.pressed);
+
+  const std::string text = TextOf(hwnd);
+  RECT tr = boxRight ? RECT{client.left, client.top, bx - kTextGap, client.bottom}
+                     : RECT{bx + kBoxSize + kTextGap, client.top, client.right, client.bottom};
+  DrawControlText(hdc, text.c_str(), &tr, DT_LEFT | DT_VCENTER | DT_SINGLELINE, enabled);
+  if (GetFocus() == hwnd && !text.empty()) {
+    RECT m = tr;
+    DrawTextA(hdc, text.c_str(), -1, &m, DT_CALCRECT | DT_SINGLELINE);
+    const LONG h = m.bottom - m.top;
+    const LONG top = tr.top + (tr.bottom - tr.top - h) / 2;
+    DrawFocusDots(hdc, {m.left - 1, top - 1, m.right + 1, top + h + 1}, GetTextColor(hdc));
+  }
+}
+
+void PaintGroupBox(HWND hwnd, HDC hdc) {
+  const HBRUSH brush = ControlColors(hwnd, hdc, WM_CTLCOLORSTATIC);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const std::string text = TextOf(hwnd);
+  TEXTMETRICA tm{};
+  const int th = GetTextMetricsA(hdc, &tm) ? tm.tmHeight : 13;
+  RECT frame{client.left, client.top + th / 2, client.right, client.bottom};
+  DrawEdge(hdc, &frame, EDGE_ETCHED, BF_RECT);
+  if (text.empty()) return;
+  RECT m{0, 0, 0, 0};
+  DrawTextA(hdc, text.c_str(), -1, &m, DT_CALCRECT | DT_SINGLELINE);
+  // The caption breaks the frame, with two pixels clear on either side.
+  RECT gap{client.left + kGroupIndent - 2, client.top,
+           std::min<LONG>(client.right, client.left + kGroupIndent + m.right + 2), client.top + th};
+  FillRect(hdc, &gap, brush);
+  RECT tr{client.left + kGroupIndent, client.top, client.right, client.top + th};
+  DrawControlText(hdc, text.c_str(), &tr, DT_LEFT | DT_SINGLELINE, IsWindowEnabled(hwnd) != FALSE);
+}
+
+}  // namespace
+
+void PaintButton(HWND hwnd, const ButtonState& state) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  if (!hdc) return;
+  const ButtonState s = state;  // the parent's colour reply may change it
+  const DWORD style = DWORD(GetWindowLongA(hwnd, GWL_STYLE));
+  HGDIOBJ oldFont = s.font ? SelectObject(hdc, s.font) : 0;
+  switch (KindOfStyle(style)) {
+    case ButtonKind::Push: PaintPush(hwnd, hdc, s, style); break;
+    case ButtonKind::Check: PaintCheckOrRadio(hwnd, hdc, s, style, false); break;
+    case ButtonKind::Radio: PaintCheckOrRadio(hwnd, hdc, s, style, true); break;
+    case ButtonKind::GroupBox: PaintGroupBox(hwnd, hdc); break;
+  }
+  if (oldFont) SelectObject(hdc, oldFont);
+  EndPaint(hwnd, &ps);
+}
+
+}  // namespace pv

@@ -1,0 +1,76 @@
+// Drawing shared by the control classes and the message box: the classic
+// push button, the dotted focus outline, greyed embossed text, and the
+// colours a parent gives its controls.
+//
+// Rule: everything is drawn in system colours or in the colours the parent
+// answered; nothing here keeps a GDI object past the call.
+#include "platform/user/controls/controls_internal.h"
+
+namespace pv {
+namespace {
+
+void FrameWith(HDC hdc, RECT* r, int sysColor) {
+  FrameRect(hdc, r, GetSysColorBrush(sysColor));
+  *r = {r->left + 1, r->top + 1, r->right - 1, r->bottom - 1};
+}
+
+}  // namespace
+
+void DrawFocusDots(HDC hdc, const RECT& r, COLORREF color) {
+  for (LONG x = r.left; x < r.right; x += 2) {
+    SetPixel(hdc, x, r.top, color);
+    SetPixel(hdc, x, r.bottom - 1, color);
+  }
+  for (LONG y = r.top; y < r.bottom; y += 2) {
+    SetPixel(hdc, r.left, y, color);
+    SetPixel(hdc, r.right - 1, y, color);
+  }
+}
+
+void DrawControlText(HDC hdc, const char* text, RECT* r, UINT format, bool enabled) {
+  const int oldMode = SetBkMode(hdc, TRANSPARENT);
+  if (enabled) {
+    DrawTextA(hdc, text, -1, r, format);
+  } else {
+    // A white copy one pixel down and to the right under the grey text.
+    const COLORREF old = SetTextColor(hdc, GetSysColor(COLOR_3DHIGHLIGHT));
+    RECT shifted{r->left + 1, r->top + 1, r->right + 1, r->bottom + 1};
+    DrawTextA(hdc, text, -1, &shifted, format);
+    SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    DrawTextA(hdc, text, -1, r, format);
+    SetTextColor(hdc, old);
+  }
+  SetBkMode(hdc, oldMode);
+}
+
+void DrawPushButton(HDC hdc, const RECT& client, const char* label, const PushButtonLook& look) {
+  RECT r = client;
+  FillRect(hdc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  if (look.isDefault) FrameWith(hdc, &r, COLOR_WINDOWFRAME);
+  if (look.pressed) {
+    FrameWith(hdc, &r, COLOR_BTNSHADOW);
+  } else {
+    RECT e = r;
+    DrawEdge(hdc, &e, EDGE_RAISED, BF_RECT | BF_SOFT);
+  }
+  const int shift = look.pressed ? 1 : 0;
+  RECT text{r.left + shift, r.top + shift, r.right + shift, r.bottom + shift};
+  const COLORREF old = SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+  DrawControlText(hdc, label ? label : "", &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                  look.enabled);
+  SetTextColor(hdc, old);
+  if (look.focused) {
+    DrawFocusDots(hdc, {client.left + 4, client.top + 4, client.right - 4, client.bottom - 4},
+                  GetSysColor(COLOR_BTNTEXT));
+  }
+}
+
+HBRUSH ControlColors(HWND ctl, HDC hdc, UINT msg) {
+  const HWND parent = GetParent(ctl);
+  HBRUSH brush = 0;
+  if (parent) brush = HBRUSH(SendMessageA(parent, msg, WPARAM(hdc), LPARAM(ctl)));
+  if (!brush) brush = HBRUSH(DefWindowProcA(ctl, msg, WPARAM(hdc), LPARAM(ctl)));
+  return brush;
+}
+
+}  // namespace pv
