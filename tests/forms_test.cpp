@@ -557,3 +557,119 @@ TEST_F(FormsTest, LabelsAlignWrapAndSizeThemselvesToTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two frames of option buttons and two command buttons, in a focus order
+// that differs from the order of the description.
+FormDescription OptionsForm() {
+  FormDescription d;
+  d.name = "frmOptions";
+  d.caption = "Options";
+  d.clientWidth = 6000;
+  d.clientHeight = 3000;
+  d.controls = {
+      forms::CommandButton("cmdOK", "&OK", {300, 2250, 1275, 435}).Default().TabIndex(4),
+      forms::CommandButton("cmdCancel", "&Cancel", {1800, 2250, 1275, 435}).Cancel().TabIndex(5),
+      forms::Frame("Frame1", " Style : ", {150, 150, 2115, 1275}),
+      forms::Frame("Frame2", " Checks : ", {3150, 150, 2115, 855}),
+      forms::OptionButton("optA", "A", {105, 315, 1905, 195}).In("Frame1").TabIndex(0),
+      forms::OptionButton("optB", "B", {105, 525, 1905, 195}).In("Frame1").Value().TabIndex(1),
+      forms::OptionButton("optTrue", "TRUE", {105, 315, 1905, 195}).In("Frame2").TabIndex(2),
+      forms::OptionButton("optFalse", "FALSE", {105, 525, 1905, 195})
+          .In("Frame2")
+          .Value()
+          .TabIndex(3),
+  };
+  return d;
+}
+
+TEST_F(FormsTest, OptionButtonsStandInTheirFramesOneSelectedPerFrame) {
+  forms::Form form(OptionsForm());
+  std::vector<std::string> clicks;
+  for (const char* n : {"optA", "optB", "optTrue", "optFalse"})
+    form.On(n).Click = [&clicks](Event& e) { clicks.push_back(e.name); };
+  ASSERT_TRUE(form.Show());
+  // Positions inside a frame are relative to the frame; windows are the BUTTON class.
+  const HWND a = form.Get("optA").hWnd();
+  RECT r;
+  GetWindowRect(a, &r);
+  POINT origin{0, 0};
+  ClientToScreen(form.hWnd(), &origin);
+  EXPECT_EQ(r.left - origin.x, (150 + 105) / 15);
+  EXPECT_EQ(r.top - origin.y, (150 + 315) / 15);
+  EXPECT_EQ(r.right - r.left, 127);
+  EXPECT_EQ(r.bottom - r.top, 13);
+  char cls[16] = {};
+  GetClassNameA(a, cls, sizeof cls);
+  EXPECT_STREQ(cls, "BUTTON");
+  EXPECT_EQ(GetWindowLongA(a, GWL_STYLE) & LONG(BS_TYPEMASK), LONG(BS_AUTORADIOBUTTON));
+  EXPECT_EQ(GetWindowLongA(form.Get("Frame1").hWnd(), GWL_STYLE) & LONG(BS_TYPEMASK),
+            LONG(BS_GROUPBOX));
+  EXPECT_EQ(SendMessageA(form.Get("optB").hWnd(), BM_GETCHECK, 0, 0), LRESULT(BST_CHECKED));
+
+  // A click selects within its own frame only.
+  POINT p{10, 6};
+  ClientToScreen(a, &p);
+  input_.PushScript("click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n");
+  RunInput();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"optA"}));
+  EXPECT_TRUE(form.Get("optA").Value());
+  EXPECT_FALSE(form.Get("optB").Value());
+  EXPECT_EQ(SendMessageA(form.Get("optB").hWnd(), BM_GETCHECK, 0, 0), LRESULT(BST_UNCHECKED));
+  EXPECT_TRUE(form.Get("optFalse").Value());
+
+  // Selected in code: no Click, the frame's other button cleared.
+  form.Get("optTrue").SetValue(true);
+  EXPECT_FALSE(form.Get("optFalse").Value());
+  EXPECT_EQ(SendMessageA(form.Get("optFalse").hWnd(), BM_GETCHECK, 0, 0), LRESULT(BST_UNCHECKED));
+  EXPECT_EQ(clicks.size(), 1u);
+  // A disabled option takes no click.
+  form.Get("optB").SetEnabled(false);
+  GetWindowRect(form.Get("optB").hWnd(), &r);
+  input_.PushScript("click " + std::to_string(r.left + 10) + " " + std::to_string(r.top + 6) +
+                    "\n");
+  RunInput();
+  EXPECT_FALSE(form.Get("optB").Value());
+  form.Unload();
+}
+
+TEST_F(FormsTest, TabFollowsTheFocusOrderAndTheFirstFocusSelectsNothing) {
+  forms::Form form(OptionsForm());
+  ASSERT_TRUE(form.Show());
+  // The first in the focus order is optA; Tab enters Frame1's group through
+  // its selected button, so the focus starts on optB and nothing changes.
+  EXPECT_EQ(GetFocus(), form.Get("optB").hWnd());
+  EXPECT_TRUE(form.Get("optB").Value());
+  std::vector<std::string> order;
+  for (int i = 0; i < 5; ++i) {
+    input_.PushScript("key Tab\n");
+    RunInput();
+    for (const char* n : {"optA", "optB", "optTrue", "optFalse", "cmdOK", "cmdCancel"})
+      if (GetFocus() == form.Get(n).hWnd()) order.push_back(n);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"optTrue", "optFalse", "cmdOK", "cmdCancel", "optA"}));
+  form.Unload();
+}
+
+TEST_F(FormsTest, EnterAndEscPressTheDefaultAndCancelButtons) {
+  forms::Form form(OptionsForm());
+  std::vector<std::string> clicks;
+  for (const char* n : {"cmdOK", "cmdCancel"})
+    form.On(n).Click = [&clicks](Event& e) { clicks.push_back(e.name); };
+  ASSERT_TRUE(form.Show());
+  const HWND ok = form.Get("cmdOK").hWnd();
+  EXPECT_EQ(GetWindowLongA(ok, GWL_STYLE) & LONG(BS_TYPEMASK), LONG(BS_DEFPUSHBUTTON));
+  input_.PushScript("key Return\nkey Escape\n");
+  RunInput();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"cmdOK", "cmdCancel"}));
+  // A disabled default button is not pressed by Enter.
+  clicks.clear();
+  form.Get("cmdOK").SetEnabled(false);
+  input_.PushScript("key Return\n");
+  RunInput();
+  EXPECT_TRUE(clicks.empty());
+  form.Unload();
+}
+
+}  // namespace
