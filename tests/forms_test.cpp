@@ -631,6 +631,13 @@ TEST_F(FormsTest, OptionButtonsStandInTheirFramesOneSelectedPerFrame) {
                     "\n");
   RunInput();
   EXPECT_FALSE(form.Get("optB").Value());
+  // A frame's state reaches the option buttons in it.
+  form.Get("Frame2").SetEnabled(false);
+  form.Get("Frame2").SetVisible(false);
+  EXPECT_FALSE(IsWindowEnabled(form.Get("optTrue").hWnd()));
+  EXPECT_FALSE(IsWindowVisible(form.Get("optFalse").hWnd()));
+  form.Get("Frame2").SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(form.Get("optTrue").hWnd()));
   form.Unload();
 }
 

@@ -46,9 +46,25 @@ DWORD ButtonStyle(const ControlState& c) {
   }
 }
 
-bool TakesFocus(const ControlState& c) {
-  return c.hwnd && c.desc->tabStop && c.desc->kind != ControlKind::Frame && c.enabled &&
-         c.visible && (!c.container || (c.container->enabled && c.container->visible));
+// Shown and enabled as the control is and its frame is.
+bool ShownNow(const ControlState& c) {
+  return c.visible && (!c.container || c.container->visible);
+}
+bool EnabledNow(const ControlState& c) {
+  return c.enabled && (!c.container || c.container->enabled);
+}
+
+// A frame's state reaches the window controls it holds.
+void ApplyToContents(FormState& f, const ControlState& frame) {
+  for (auto& c : f.controls) {
+    if (c->container != &frame) continue;
+    if (c->hwnd) {
+      ShowWindow(c->hwnd, ShownNow(*c) ? SW_SHOWNA : SW_HIDE);
+      EnableWindow(c->hwnd, EnabledNow(*c) ? TRUE : FALSE);
+    } else {
+      InvalidateControl(f, *c);
+    }
+  }
 }
 
 void SelectOption(FormState& f, ControlState& chosen) {
@@ -57,6 +73,11 @@ void SelectOption(FormState& f, ControlState& chosen) {
     c->value = c.get() == &chosen;
     if (c->hwnd) SendMessageA(c->hwnd, BM_SETCHECK, c->value ? BST_CHECKED : BST_UNCHECKED, 0);
   }
+}
+
+bool TakesFocus(const ControlState& c) {
+  return c.hwnd && c.desc->tabStop && c.desc->kind != ControlKind::Frame && EnabledNow(c) &&
+         ShownNow(c);
 }
 
 std::vector<ControlState*> WindowOrder(FormState& f) {
@@ -103,7 +124,7 @@ Result CreateControls(FormState& f) {
   for (ControlState* c : WindowOrder(f)) {
     const ControlDescription& d = *c->desc;
     c->id = d.isDefault ? IDOK : d.isCancel ? IDCANCEL : nextId++;
-    DWORD style = WS_CHILD | (c->visible ? WS_VISIBLE : 0) | (c->enabled ? 0 : WS_DISABLED);
+    DWORD style = WS_CHILD | (ShownNow(*c) ? WS_VISIBLE : 0) | (EnabledNow(*c) ? 0 : WS_DISABLED);
     const bool option = d.kind == ControlKind::OptionButton;
     // A radio group runs from its first option button to the next control
     // that starts a group.
@@ -183,7 +204,7 @@ ControlState* FirstFocusable(FormState& f) {
 }
 
 void OnControlCommand(FormState& f, ControlState& c, WORD code) {
-  if (!c.enabled || !c.visible) return;
+  if (!EnabledNow(c) || !ShownNow(c)) return;
   const std::string name = c.desc->name;
   Event ev;
   ev.name = name;
@@ -233,18 +254,20 @@ void Control::SetEnabled(bool on) {
   if (!state_ || state_->enabled == on) return;
   state_->enabled = on;
   if (state_->hwnd)
-    EnableWindow(state_->hwnd, on ? TRUE : FALSE);
+    EnableWindow(state_->hwnd, EnabledNow(*state_) ? TRUE : FALSE);
   else
     InvalidateControl(*state_->form, *state_);
+  if (state_->desc->kind == ControlKind::Frame) ApplyToContents(*state_->form, *state_);
 }
 
 void Control::SetVisible(bool on) {
   if (!state_ || state_->visible == on) return;
   state_->visible = on;
   if (state_->hwnd)
-    ShowWindow(state_->hwnd, on ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(state_->hwnd, ShownNow(*state_) ? SW_SHOWNA : SW_HIDE);
   else
     InvalidateControl(*state_->form, *state_);
+  if (state_->desc->kind == ControlKind::Frame) ApplyToContents(*state_->form, *state_);
 }
 
 void Control::SetValue(bool on) {
