@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
+#include "platform/display/screen_dump.h"
 #include "platform/presenter.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
+#include "tests/support/json_reader.h"
 
 namespace {
 
@@ -540,6 +542,64 @@ TEST_F(ControlsTest, ManyControlsLeaveNothingBehind) {
   EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows);
   EXPECT_EQ(pv::LiveGdiObjects(), gdi + 1) << "only the parent's brush";
   DeleteObject(font);
+}
+
+TEST_F(ControlsTest, DumpShowsClientRectAndControlsRecursively) {
+  const HWND group = Make("BUTTON", "&Colour", BS_GROUPBOX, {10, 10, 210, 110}, 50);
+  const HWND radio = Make("BUTTON", "Red", BS_AUTORADIOBUTTON | WS_GROUP, {20, 30, 120, 50}, 51);
+  const HWND ok = Make("BUTTON", "OK", BS_DEFPUSHBUTTON | WS_DISABLED, {10, 120, 85, 143}, IDOK);
+  const HWND panel = CreateWindowExA(0, "Panel", "", WS_CHILD | WS_VISIBLE, 250, 10, 150, 100, parent_,
+                                     HMENU(60), RegisterWindowProc(DefWindowProcA));
+  const HWND inner = CreateWindowExA(0, "STATIC", "Inner", WS_CHILD, 5, 5, 50, 20, panel, HMENU(61), 0, nullptr);
+  ASSERT_NE(inner, 0u);
+  SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
+  SetFocus(radio);
+  pvtest::Json dump;
+  ASSERT_TRUE(pvtest::ParseJson(pv::ScreenDumpJson(), &dump));
+  const pvtest::Json* win = nullptr;
+  for (const pvtest::Json& w : dump["windows"].array)
+    if (w["hwnd"].integer() == parent_) win = &w;
+  ASSERT_NE(win, nullptr);
+  RECT client{};
+  GetClientRect(parent_, &client);
+  POINT origin{0, 0};
+  ClientToScreen(parent_, &origin);
+  EXPECT_EQ((*win)["client"]["left"].integer(), origin.x);
+  EXPECT_EQ((*win)["client"]["bottom"].integer(), origin.y + client.bottom);
+  EXPECT_EQ((*win)["title"].string, "Controls") << "the old fields stay";
+  const pvtest::Json& kids = (*win)["children"];
+  ASSERT_EQ(kids.size(), 4u);
+  struct Want {
+    HWND hwnd;
+    const char* cls;
+    int id;
+    const char* text;
+    bool enabled, checked, isDefault, focused;
+  };
+  const Want want[] = {{group, "BUTTON", 50, "&Colour", true, false, false, false},
+                       {radio, "BUTTON", 51, "Red", true, true, false, true},
+                       {ok, "BUTTON", IDOK, "OK", false, false, true, false},
+                       {panel, "Panel", 60, "", true, false, false, false}};
+  for (size_t i = 0; i < 4; ++i) {
+    const pvtest::Json& k = kids[i];
+    const Want& w = want[i];
+    EXPECT_EQ(k["hwnd"].integer(), w.hwnd);
+    EXPECT_EQ(k["class"].string, w.cls);
+    EXPECT_EQ(k["id"].integer(), w.id);
+    EXPECT_EQ(k["text"].string, w.text);
+    EXPECT_EQ(k["enabled"].boolean, w.enabled) << i;
+    EXPECT_EQ(k["checked"].boolean, w.checked) << i;
+    EXPECT_EQ(k["default"].boolean, w.isDefault) << i;
+    EXPECT_EQ(k["focused"].boolean, w.focused) << i;
+    RECT r = OnScreen(w.hwnd);
+    EXPECT_EQ(k["rect"]["left"].integer(), r.left);
+    EXPECT_EQ(k["rect"]["bottom"].integer(), r.bottom);
+  }
+  const pvtest::Json& nested = kids[3]["children"];
+  ASSERT_EQ(nested.size(), 1u);
+  EXPECT_EQ(nested[0]["text"].string, "Inner");
+  EXPECT_FALSE(nested[0]["visible"].boolean);
+  EXPECT_EQ(nested[0]["rect"]["left"].integer(), OnScreen(panel).left + 5);
 }
 
 }  // namespace

@@ -680,3 +680,22 @@ TEST_F(FormsTest, EnterAndEscPressTheDefaultAndCancelButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, TheDumpNamesChildWindows) {
+  forms::Form form(OptionsForm());
+  ASSERT_TRUE(form.Show());
+  pvtest::Json dump;
+  ASSERT_TRUE(pvtest::ParseJson(pv::ScreenDumpJson(), &dump));
+  std::vector<std::string> named;
+  for (const pvtest::Json& w : dump["windows"].array)
+    if (HWND(w["hwnd"].integer()) == form.hWnd())
+      for (const pvtest::Json& c : w["children"].array)
+        named.push_back(c["name"].string + (c["checked"].boolean ? "*" : ""));
+  EXPECT_EQ(named, (std::vector<std::string>{"Frame1", "Frame2", "optA", "optB*", "optTrue",
+                                             "optFalse*", "cmdOK", "cmdCancel"}));
+  form.Unload();
+}
+
+}  // namespace

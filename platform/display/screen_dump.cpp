@@ -1,6 +1,7 @@
 #include "platform/display/screen_dump.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/display/cp1252.h"
 #include "platform/presenter.h"
@@ -37,8 +38,7 @@ std::string Items(const std::vector<PopupItemInfo>& items, const char* indent) {
 
 // The controls the window's toolkit describes: windowless ones and the
 // names of child windows.
-std::string Controls(HWND hwnd, const char* indent) {
-  const std::vector<DescribedControl> controls = DescribeWindowControls(hwnd);
+std::string Controls(const std::vector<DescribedControl>& controls, const char* indent) {
   if (controls.empty()) return "[]";
   std::string s = "[\n";
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -49,6 +49,30 @@ std::string Controls(HWND hwnd, const char* indent) {
          ", \"text\": " + JsonString(c.text) + ", \"rect\": " + Rect(c.rect) +
          ", \"enabled\": " + Bool(c.enabled) + ", \"visible\": " + Bool(c.visible) + "}" +
          (i + 1 < controls.size() ? ",\n" : "\n");
+  }
+  return s + indent + "]";
+}
+
+// Child windows with the toolkit's name of each (an empty name and index
+// -1 where it gave none).
+using ControlNames = std::map<HWND, const DescribedControl*>;
+std::string Children(const std::vector<ChildWindowInfo>& children, const std::string& indent,
+                     const ControlNames& names) {
+  if (children.empty()) return "[]";
+  std::string s = "[\n";
+  for (size_t i = 0; i < children.size(); ++i) {
+    const ChildWindowInfo& c = children[i];
+    const auto named = names.find(c.hwnd);
+    const DescribedControl* d = named == names.end() ? nullptr : named->second;
+    s += indent + "  {\"hwnd\": " + std::to_string(c.hwnd) + ", \"class\": " + JsonString(c.className) +
+         ", \"name\": " + JsonString(d ? d->name : std::string()) +
+         ", \"index\": " + std::to_string(d ? d->index : -1) +
+         ", \"id\": " + std::to_string(c.id) + ", \"text\": " + JsonString(c.title) +
+         ", \"rect\": " + Rect(c.rect) + ", \"enabled\": " + Bool(c.enabled) +
+         ", \"visible\": " + Bool(c.visible) + ", \"checked\": " + Bool(c.checked) +
+         ", \"default\": " + Bool(c.isDefault) + ", \"focused\": " + Bool(c.focused) +
+         ", \"children\": " + Children(c.children, indent + "  ", names) + "}" +
+         (i + 1 < children.size() ? ",\n" : "\n");
   }
   return s + indent + "]";
 }
@@ -86,11 +110,17 @@ std::string ScreenDumpJson() {
   const std::vector<WindowInfo> windows = VisibleWindows();
   for (size_t i = 0; i < windows.size(); ++i) {
     const WindowInfo& w = windows[i];
+    const std::vector<DescribedControl> described = DescribeWindowControls(w.hwnd);
+    ControlNames names;
+    for (const DescribedControl& d : described)
+      if (d.hwnd) names[d.hwnd] = &d;
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
          ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
          ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
-         ",\n     \"controls\": " + Controls(w.hwnd, "     ") + "}";
+         ",\n     \"client\": " + Rect(w.client) +
+         ",\n     \"children\": " + Children(w.children, "     ", names) +
+         ",\n     \"controls\": " + Controls(described, "     ") + "}";
   }
   s += windows.empty() ? "],\n" : "\n  ],\n";
   s += "  \"popups\": [";

@@ -3,10 +3,13 @@
 //
 // {"screen": {"width", "height"}, "clock": ms,
 //  "windows": [{"hwnd", "class", "title", "rect", "active", "menuBar": [item],
-//               "controls": [control]}],
+//               "client": rect, "children": [child], "controls": [control]}],
 //  "popups":  [{"menu", "window", "rect", "items": [item]}]}
 // item: {"rect", "id", "text", "state", "ownerDraw", "separator", "popup",
 //        "highlighted", "checked", "grayed", "disabled"}
+// child: {"hwnd", "class", "name", "index", "id", "text", "rect", "enabled",
+//         "visible", "checked", "default", "focused", "children": [child]};
+//         name and index are the toolkit's ("" and -1 where it gave none).
 // control: {"class", "name", "index", "hwnd", "windowless", "text", "rect",
 //           "enabled", "visible"}, as the window's toolkit describes them
 //           (windowless controls have hwnd 0; index -1 outside an array).

@@ -7,6 +7,7 @@
 // shows is what the windows last drew.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/presenter.h"
 #include "platform/gdi/objects.h"
@@ -47,7 +48,9 @@ std::vector<WindowInfo> VisibleWindows() {
   for (HWND h : TopLevelZOrder()) {
     WindowObj* w = LookupWindow(h);
     if (!w || !w->visible) continue;
-    out.push_back({h, w->className, w->title, w->rect, h == active});
+    WindowInfo info{h, w->className, w->title, w->rect, h == active, {0, 0, 0, 0}, ChildWindows(h)};
+    ClientRectOnScreen(h, &info.client);
+    out.push_back(std::move(info));
   }
   return out;
 }

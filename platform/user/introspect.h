@@ -1,6 +1,6 @@
 // What the headless dump and the tests read of the window manager's state:
-// visible windows and open popup menus with the geometry used for both
-// drawing and hit-testing.
+// visible windows with their controls, and open popup menus, with the
+// geometry used for both drawing and hit-testing. Reading sends no message.
 #pragma once
 
 #include <functional>
@@ -11,12 +11,31 @@
 
 namespace pv {
 
+// A child window (a control) as the dump shows it.
+struct ChildWindowInfo {
+  HWND hwnd = 0;
+  std::string className;
+  int id = 0;          // GWL_ID
+  std::string title;   // the window text
+  RECT rect{0, 0, 0, 0};  // screen coordinates
+  bool enabled = true;    // its own state (WS_DISABLED), not its parents'
+  bool visible = true;    // its own state (WS_VISIBLE)
+  bool checked = false;   // BM_GETCHECK of a BUTTON is not BST_UNCHECKED
+  bool isDefault = false; // a BUTTON with BS_DEFPUSHBUTTON
+  bool focused = false;   // it has the keyboard focus
+  std::vector<ChildWindowInfo> children;  // creation order
+};
+// The children of a window, recursively, in creation order.
+std::vector<ChildWindowInfo> ChildWindows(HWND hwnd);
+
 struct WindowInfo {
   HWND hwnd;
   std::string className;
   std::string title;
   RECT rect;  // screen coordinates
   bool active;
+  RECT client{0, 0, 0, 0};  // screen coordinates
+  std::vector<ChildWindowInfo> children;
 };
 // Top-level windows that are visible, bottom of the z-order first.
 std::vector<WindowInfo> VisibleWindows();

@@ -94,10 +94,13 @@ bool MakeButtons(BoxState& s) {
     BoxButton b;
     b.spec = s.spec.buttons[i];
     s.buttons.push_back(b);
-    const HWND h = CreateWindowExA(0, "Button", b.spec.label, WS_CHILD | WS_VISIBLE, r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top, s.hwnd,
-                                   HMENU(uint32_t(b.spec.id)), MessageBoxButtonProc());
+    const DWORD kind = i == s.current ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    const HWND h = CreateWindowExA(0, "BUTTON", b.spec.label,
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_NOTIFY | kind, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, s.hwnd,
+                                   HMENU(uint32_t(b.spec.id)), 0, nullptr);
     if (!h) return false;
+    if (s.font) SendMessageA(h, WM_SETFONT, WPARAM(s.font), FALSE);
     s.buttons.back().hwnd = h;
   }
   return true;

@@ -1,6 +1,6 @@
 // The parts of the message box: what a type value asks for, the lines of
-// its text, its geometry, its icons, and the state its two window
-// procedures (the box and its push buttons) share while it runs.
+// its text, its geometry, its icons, and the state its window procedure
+// keeps while it runs (its push buttons are BUTTON windows).
 //
 // Rule: everything the box shows comes from MessageBoxSpec and
 // MessageBoxLayout, computed once before the window shows; painting,
@@ -92,11 +92,11 @@ size_t MaxMessageTextLines(const MessageBoxMeasures& m);
 void DrawMessageBoxIcon(HDC hdc, int x, int y, MessageBoxIcon icon);
 
 // ---- the running box ---------------------------------------------------------
+// A push button of the box: a BUTTON window with BS_NOTIFY, so the box hears
+// of its focus (the default frame follows it) as well as of its clicks.
 struct BoxButton {
   MessageBoxButtonSpec spec;
   HWND hwnd = 0;
-  bool pressed = false;   // drawn pushed in
-  bool tracking = false;  // the mouse went down on it and is captured
 };
 
 struct BoxState {
@@ -116,11 +116,8 @@ struct BoxState {
 void RegisterBox(BoxState* box);
 void UnregisterBox(BoxState* box);
 BoxState* FindBox(HWND box);
-// The box a push button belongs to, with the button's index.
-BoxState* FindBoxOfButton(HWND button, size_t* index);
 
 WNDPROC MessageBoxWindowProc();
-WNDPROC MessageBoxButtonProc();
 
 // Ends the loop with this answer.
 void EndBox(BoxState& box, int id);

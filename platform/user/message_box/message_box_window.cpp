@@ -95,9 +95,16 @@ bool FindMnemonic(const BoxState& s, UINT vk, size_t* index) {
 }
 
 void SetPressed(BoxState& s, size_t i, bool pressed) {
-  if (i >= s.buttons.size() || s.buttons[i].pressed == pressed) return;
-  s.buttons[i].pressed = pressed;
-  InvalidateRect(s.buttons[i].hwnd, nullptr, FALSE);
+  if (i < s.buttons.size()) SendMessageA(s.buttons[i].hwnd, BM_SETSTATE, pressed ? TRUE : FALSE, 0);
+}
+
+bool IndexOf(const BoxState& s, HWND button, size_t* index) {
+  for (size_t i = 0; i < s.buttons.size(); ++i)
+    if (s.buttons[i].hwnd == button) {
+      *index = i;
+      return true;
+    }
+  return false;
 }
 
 LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -116,9 +123,13 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) != WA_INACTIVE) FocusButton(*s, s->current);
       return 0;
     case WM_SETFOCUS: FocusButton(*s, s->current); return 0;
-    case WM_COMMAND:
+    case WM_COMMAND: {
+      size_t i = 0;
       if (HIWORD(wParam) == BN_CLICKED) EndBox(*s, LOWORD(wParam));
+      // A button took the focus (a press on it): it becomes the default.
+      if (HIWORD(wParam) == BN_SETFOCUS && IndexOf(*s, HWND(lParam), &i)) FocusButton(*s, i);
       return 0;
+    }
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {
         Escape(*s);
@@ -147,17 +158,6 @@ BoxState* FindBox(HWND box) {
   return nullptr;
 }
 
-BoxState* FindBoxOfButton(HWND button, size_t* index) {
-  if (!button) return nullptr;
-  for (BoxState* s : Boxes())
-    for (size_t i = 0; i < s->buttons.size(); ++i)
-      if (s->buttons[i].hwnd == button) {
-        if (index) *index = i;
-        return s;
-      }
-  return nullptr;
-}
-
 WNDPROC MessageBoxWindowProc() {
   static const WNDPROC proc = RegisterWindowProc(BoxProc);
   return proc;
@@ -177,7 +177,9 @@ void FocusButton(BoxState& box, size_t index) {
     SetPressed(box, before, false);
     box.spaceDown = false;
     // The default frame moves with the focus.
-    if (before < box.buttons.size()) InvalidateRect(box.buttons[before].hwnd, nullptr, FALSE);
+    if (before < box.buttons.size())
+      SendMessageA(box.buttons[before].hwnd, BM_SETSTYLE, BS_PUSHBUTTON | BS_NOTIFY, TRUE);
+    SendMessageA(box.buttons[index].hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON | BS_NOTIFY, TRUE);
   }
   const HWND h = box.buttons[index].hwnd;
   if (GetFocus() != h) SetFocus(h);
