@@ -656,6 +656,14 @@ TEST_F(FormsTest, TabFollowsTheFocusOrderAndTheFirstFocusSelectsNothing) {
       if (GetFocus() == form.Get(n).hWnd()) order.push_back(n);
   }
   EXPECT_EQ(order, (std::vector<std::string>{"optTrue", "optFalse", "cmdOK", "cmdCancel", "optA"}));
+  // Another form takes the activation; coming back, the focus is where it was.
+  form.Get("cmdCancel").SetFocus();
+  forms::Form other(SmallForm());
+  ASSERT_TRUE(other.Show());
+  EXPECT_NE(GetFocus(), form.Get("cmdCancel").hWnd());
+  SetActiveWindow(form.hWnd());
+  EXPECT_EQ(GetFocus(), form.Get("cmdCancel").hWnd());
+  other.Unload();
   form.Unload();
 }
 

@@ -112,6 +112,7 @@ void Teardown(FormState& f) {
   f.iconBig = f.iconSmall = 0;
   f.pressed = nullptr;
   f.pressActive = false;
+  f.lastFocus = 0;
 }
 
 void RunModalLoop(FormState& f) {

@@ -79,6 +79,7 @@ struct FormState {
   ControlState* pressed = nullptr;
   bool pressActive = false;
   bool pressClick = false;  // the press can still become a Click
+  HWND lastFocus = 0;       // the control that had the focus when the form was deactivated
 };
 
 // ---- form_registry.cpp -----------------------------------------------------

@@ -227,20 +227,27 @@ LRESULT FormProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_CAPTURECHANGED:
       if (HWND(l) != hwnd) f->pressActive = false;
       return 0;
-    case WM_ACTIVATE:
-      // Focus goes back to the control that had it, or the first one.
-      if (LOWORD(w) != WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (!focus || !IsInside(focus, hwnd)) {
-          if (ControlState* c = FirstFocusable(*f)) {
-            SetFocus(c->hwnd);
-            return 0;
-          }
-        } else {
-          return 0;
-        }
+    case WM_ACTIVATE: {
+      // The focus comes back to the control that had it, or else goes to
+      // the first one in the focus order.
+      const HWND focus = GetFocus();
+      if (LOWORD(w) == WA_INACTIVE) {
+        f->lastFocus = focus && IsInside(focus, hwnd) ? focus : 0;
+        return 0;
+      }
+      if (focus && IsInside(focus, hwnd)) return 0;
+      HWND to = f->lastFocus;
+      f->lastFocus = 0;
+      if (!to || !IsInside(to, hwnd) || !IsWindowEnabled(to) || !IsWindowVisible(to)) {
+        const ControlState* c = FirstFocusable(*f);
+        to = c ? c->hwnd : 0;
+      }
+      if (to) {
+        SetFocus(to);
+        return 0;
       }
       return DefWindowProcA(hwnd, msg, w, l);
+    }
     default:
       break;
   }
