@@ -5,7 +5,8 @@
 //   pictavo-demo --headless [--script FILE] [--out DIR] [--style N]
 //
 // Exit status: 0 done, 1 a run that failed (bad script line, file not
-// written, no window), 2 bad arguments.
+// written, item not found, program ended before its script, no window),
+// 2 bad arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "demo/sample_window.h"
 #include "demo/tour.h"
 #include "platform/display/headless_presenter.h"
+#include "platform/display/menu_names.h"
 #include "platform/display/sdl_presenter.h"
 #include "platform/win32.h"
 
@@ -109,6 +111,7 @@ int RunHeadless(const Options& o) {
     runner.Append(parsed.commands);
   }
   pv::SetPresenter(&runner);
+  pv::SetCaptionSource(demo::EngineItemCaption);
   const HWND window = demo::CreateSampleWindow(o.style);
   if (!window) {
     pv::SetPresenter(nullptr);
@@ -117,10 +120,17 @@ int RunHeadless(const Options& o) {
   }
   if (o.script.empty()) demo::AppendTour(runner, window);
   RunMessageLoop();
+  // The program can end (close box, Exit) before its input does.
+  const std::string unfinished = runner.Unfinished();
   demo::CloseSampleWindow(window);
   pv::SetPresenter(nullptr);
+  pv::SetCaptionSource(nullptr);
   for (const std::string& e : runner.errors()) std::fprintf(stderr, "pictavo-demo: %s\n", e.c_str());
   failures += int(runner.errors().size());
+  if (!unfinished.empty()) {
+    std::fprintf(stderr, "pictavo-demo: %s\n", unfinished.c_str());
+    ++failures;
+  }
   if (o.script.empty())
     for (const std::string& f : runner.written()) std::printf("pictavo-demo: wrote %s\n", f.c_str());
   return failures ? 1 : 0;

@@ -4,6 +4,8 @@
 // Rule: whatever START_MENUS takes, Form_Detach gives back: the previous
 // procedure (never WindowProc itself) and the converted items with their
 // captions and flags.
+#include <algorithm>
+
 #include "engine/cPictavo.h"
 
 namespace {
@@ -14,6 +16,20 @@ constexpr UINT kKeptItemFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_MENUBR
 bool IsOwnerDrawn(HMENU menu, Int32 position) {
   const UINT state = GetMenuState(menu, UINT(position), MF_BYPOSITION);
   return state != UINT(-1) && (state & MF_OWNERDRAW);
+}
+
+// The whole text of an item, however long (the item table keeps only its
+// first kMaxCaptionLength characters); false when memory runs out.
+bool ReadWholeText(HMENU menu, Int32 position, std::string& out) {
+  try {
+    const int length = GetMenuStringA(menu, UINT(position), nullptr, 0, MF_BYPOSITION);
+    out.assign(size_t(std::max(length, 0)) + 1, '\0');
+    const int read = GetMenuStringA(menu, UINT(position), out.data(), int(out.size()), MF_BYPOSITION);
+    out.resize(size_t(std::max(read, 0)));
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -67,16 +83,27 @@ Bool16 cPictavo::START_MENUS() {
   }
 
   // A retry after a failed call goes on after the items converted already.
-  const Int32 resumeAfter = ConvertedItems_.empty() ? -1 : ConvertedItems_.back();
+  const Int32 resumeAfter = ConvertedItems_.empty() ? -1 : ConvertedItems_.back().record;
   for (Int16 i = Int16(resumeAfter + 1); i < MenuItemCount_; ++i) {
     const MenuItemRecord& r = MenuItems_[size_t(i)];
     if (r.mMainMenuItem || r.mSeperator || r.mSubMenuCount > 0) continue;
-    // Items that were owner-drawn already are not ours to give back.
+    // Items that were owner-drawn already are not ours to give back. A
+    // plain item is noted, with its text, before it loses that text.
     const bool plain = !IsOwnerDrawn(r.mParentMenu, r.mPosition);
+    if (plain) {
+      std::string text;
+      if (!ReadWholeText(r.mParentMenu, r.mPosition, text)) return False16;
+      try {
+        ConvertedItems_.push_back({i, std::move(text)});
+      } catch (...) {
+        return False16;
+      }
+    }
     if (!ModifyMenuA(r.mParentMenu, UINT(r.mPosition), UINT(r.mState) | MF_BYPOSITION | MF_OWNERDRAW,
-                     uint32_t(r.mID_Num), nullptr))
+                     uint32_t(r.mID_Num), nullptr)) {
+      if (plain) ConvertedItems_.pop_back();
       return False16;
-    if (plain) ConvertedItems_.push_back(i);
+    }
   }
 
   if (sharing) {
@@ -104,15 +131,15 @@ void cPictavo::Form_Detach() {
 }
 
 void cPictavo::RestoreConvertedItems() {
-  for (Int16 i : ConvertedItems_) {
-    const MenuItemRecord& r = MenuItems_[size_t(i)];
+  for (const ConvertedItem& item : ConvertedItems_) {
+    const MenuItemRecord& r = MenuItems_[size_t(item.record)];
     // Only an item that is still the owner-drawn one we made gets its text:
     // the application may have changed the menu since.
     const UINT state = GetMenuState(r.mParentMenu, UINT(r.mPosition), MF_BYPOSITION);
     if (state == UINT(-1) || !(state & MF_OWNERDRAW)) continue;
     if (Int32(GetMenuItemID(r.mParentMenu, r.mPosition)) != r.mID_Num) continue;
     ModifyMenuA(r.mParentMenu, UINT(r.mPosition), (state & kKeptItemFlags) | MF_BYPOSITION | MF_STRING,
-                uint32_t(r.mID_Num), r.mCaption.c_str());
+                uint32_t(r.mID_Num), item.text.c_str());
   }
   ConvertedItems_.clear();
 }

@@ -6,10 +6,26 @@
 // results (false, -1, 0 handles, empty text). The engine owns its two fonts,
 // its three check-mark cells and its item table, and shares the picture
 // objects and the window object with its caller.
+//
+// The interface keeps its own dialect, which callers are written against:
+// - `cPictavo` is the engine class, `modPictavo` the module of what all
+//   engines share (window procedure, slots, fonts, events), `modBitmap` the
+//   picture toolkit; `mCaption`, `mSeperator` (so spelt) and the other `m`
+//   names are the fields of an item record.
+// - A parameter named `Return_...` is an out-parameter: the function writes
+//   the result there and answers only whether it worked.
+// - Booleans are 16 bits wide and true is -1: `Bool16`, `True16`, `False16`
+//   and `ToBool16` from platform/value_widths.h. Test them against False16
+//   (or `!= 0`), never against 1.
+// - Size pairs come height first: `Height, Width`, `pixelHeight, pixelWidth`.
+// - A property is a getter and a setter of one name (`MenuSelectType()`,
+//   `MenuSelectType(NewValue)`); its field carries a trailing underscore.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -89,8 +105,8 @@ class cPictavo {
   // when that is done, or already was; false when there is nothing to take
   // over or a menu or window call fails.
   Bool16 START_MENUS();
-  // Gives the window its procedure and the converted items their text and
-  // flags back, and empties the table.
+  // Gives the window its procedure and the converted items their whole text
+  // and their flags back, and empties the table.
   void Form_Detach();
 
   HWND FormHandle() const { return FormHandle_; }
@@ -131,9 +147,20 @@ class cPictavo {
   friend struct cPictavoProbe;  // tests read the internal state
 
   // ---- drawing resources (engine_object.cpp) -----------------------------------
-  enum class CheckCell { Selected, Unselected, Disabled };
-  HDC CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& OldBitmap,
-                      HGDIOBJ& OldBrush, HGDIOBJ& OldPen);
+  enum class CheckCell { Selected, Unselected, Disabled, Count };
+  // A check-mark cell: its memory DC and the objects that the cell's own
+  // bitmap, brush and pen displaced there, put back before those are freed.
+  struct CheckCellHandles {
+    HDC dc = 0;
+    HGDIOBJ oldBitmap = 0;
+    HGDIOBJ oldBrush = 0;
+    HGDIOBJ oldPen = 0;
+  };
+  CheckCellHandles& Cell(CheckCell cell) { return CheckCells_[size_t(cell)]; }
+  HDC CheckDC(CheckCell cell) const { return CheckCells_[size_t(cell)].dc; }
+  // A cell of the glyph in Foreground on Background; a cell without a DC
+  // when that cannot be made, and a bare DC when its objects cannot.
+  CheckCellHandles CreateCheckCell(Colour Background, Colour Foreground);
   void ReleaseCheckCell(CheckCell cell);
   void BuildCheckCell(CheckCell cell);
   void RebuildCheckCell(CheckCell cell);
@@ -179,8 +206,9 @@ class cPictavo {
 
   // ---- picture list and assignments (picture_list.cpp) --------------------------
   // The slot assigned to a caption (matched trimmed and case-insensitive), or
-  // -1; an entry naming an emptied slot still gives that slot.
-  Int16 FindCaptionPicture(const std::string& Caption) const;
+  // -1; an entry naming an emptied slot still gives that slot. Never throws:
+  // without memory for the match key there is no match.
+  Int16 FindCaptionPicture(std::string_view Caption) const;
   // The slot number written in an entry when it is a slot of the list, or -1.
   Int16 AssignmentPictureIndex(const std::string& Entry) const;
   // The caption part of an entry (after its five digits).
@@ -208,18 +236,7 @@ class cPictavo {
   Colour BackColor_Selected_ = 0;
   Colour ForeColor_Selected_ = 0;
   Colour DisabledColor_ = 0;
-  HDC hCheckDC_Selected_ = 0;
-  HDC hCheckDC_Unselected_ = 0;
-  HDC hCheckDC_Disabled_ = 0;
-  HGDIOBJ hCheckOldBmp_Selected_ = 0;
-  HGDIOBJ hCheckOldBmp_Unselected_ = 0;
-  HGDIOBJ hCheckOldBmp_Disabled_ = 0;
-  HGDIOBJ hCheckOldBrush_Selected_ = 0;
-  HGDIOBJ hCheckOldBrush_Unselected_ = 0;
-  HGDIOBJ hCheckOldBrush_Disabled_ = 0;
-  HGDIOBJ hCheckOldPen_Selected_ = 0;
-  HGDIOBJ hCheckOldPen_Unselected_ = 0;
-  HGDIOBJ hCheckOldPen_Disabled_ = 0;
+  std::array<CheckCellHandles, size_t(CheckCell::Count)> CheckCells_{};  // by CheckCell
   HFONT hMenuFont_ = 0;
   HFONT hMenuFontUnderline_ = 0;
   HMENU hTrackedMenu_ = 0;   // menu of the last WM_MENUSELECT that did not close
@@ -249,6 +266,12 @@ class cPictavo {
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.
   std::unordered_map<HMENU, std::vector<Int16>> PopupRecords_;
-  // Records that START_MENUS made owner-drawn, for Form_Detach to give back.
-  std::vector<Int16> ConvertedItems_;
+  // An item START_MENUS made owner-drawn, with its whole text as it was
+  // then: the record keeps only the first kMaxCaptionLength characters.
+  struct ConvertedItem {
+    Int16 record;
+    std::string text;
+  };
+  // The converted items, in table order, for Form_Detach to give back.
+  std::vector<ConvertedItem> ConvertedItems_;
 };

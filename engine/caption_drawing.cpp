@@ -45,10 +45,9 @@ class CaptionPen {
 Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem) {
   if (Index < 0 || Index >= MenuItemCount_) return True16;
   const MenuItemRecord& record = MenuItems_[size_t(Index)];
-  const std::string text = caption_text::TrimBlanks(record.mCaption);
-  if (text.empty()) return True16;
+  const std::string_view all = caption_text::TrimBlanks(record.mCaption);
+  if (all.empty()) return True16;
 
-  const std::string_view all(text);
   const size_t tab = all.find('\t');
   const std::string_view caption = all.substr(0, tab);
   const size_t amp = caption.find('&');

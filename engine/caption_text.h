@@ -11,8 +11,9 @@
 
 namespace caption_text {
 
-// The text without leading and trailing blanks (spaces only).
-std::string TrimBlanks(std::string_view text);
+// The text without leading and trailing blanks (spaces only): a view into
+// the text passed, so trimming allocates nothing.
+std::string_view TrimBlanks(std::string_view text);
 // Upper case in Windows-1252.
 std::string UpperAnsi(std::string_view text);
 // What captions are matched by: trimmed, then upper-cased.

@@ -121,18 +121,18 @@ void cPictavo::SystemColor(Int32 ColorToChange, Colour NewValue) {
 
 // ---- check cells ------------------------------------------------------------------
 
-HDC cPictavo::CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& OldBitmap,
-                              HGDIOBJ& OldBrush, HGDIOBJ& OldPen) {
-  OldBitmap = OldBrush = OldPen = 0;
+cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour Foreground) {
+  CheckCellHandles cell;
   const HWND desktop = GetDesktopWindow();
   const HDC screen = GetDC(desktop);
-  if (screen == 0) return 0;
+  if (screen == 0) return cell;
 
   const HDC dc = modBitmap::CreateMemoryDC();
   if (dc == 0) {
     ReleaseDC(desktop, screen);
-    return 0;
+    return cell;
   }
+  cell.dc = dc;
 
   const HBITMAP bmp = CreateCompatibleBitmap(screen, kCheckCellSide, kCheckCellSide);
   const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(Foreground));
@@ -145,12 +145,12 @@ HDC cPictavo::CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& Old
     if (bmp) DeleteObject(bmp);
     if (pen) DeleteObject(pen);
     if (brush) DeleteObject(brush);
-    return dc;
+    return cell;
   }
 
-  modBitmap::SelectAndSave(dc, bmp, OldBitmap);
-  modBitmap::SelectAndSave(dc, brush, OldBrush);
-  modBitmap::SelectAndSave(dc, pen, OldPen);
+  modBitmap::SelectAndSave(dc, bmp, cell.oldBitmap);
+  modBitmap::SelectAndSave(dc, brush, cell.oldBrush);
+  modBitmap::SelectAndSave(dc, pen, cell.oldPen);
 
   // The outline falls outside the bitmap, so every pixel takes the brush.
   Rectangle(dc, -1, -1, kCheckCellSide + 2, kCheckCellSide + 2);
@@ -158,53 +158,35 @@ HDC cPictavo::CreateCheckCell(Colour Background, Colour Foreground, HGDIOBJ& Old
     MoveToEx(dc, s.x, s.y, nullptr);
     LineTo(dc, s.x, s.y + 3);
   }
-  return dc;
+  return cell;
 }
 
-void cPictavo::ReleaseCheckCell(CheckCell cell) {
-  HDC* dc = &hCheckDC_Selected_;
-  HGDIOBJ* saved[3] = {&hCheckOldBmp_Selected_, &hCheckOldBrush_Selected_,
-                       &hCheckOldPen_Selected_};
-  if (cell == CheckCell::Unselected) {
-    dc = &hCheckDC_Unselected_;
-    saved[0] = &hCheckOldBmp_Unselected_;
-    saved[1] = &hCheckOldBrush_Unselected_;
-    saved[2] = &hCheckOldPen_Unselected_;
-  } else if (cell == CheckCell::Disabled) {
-    dc = &hCheckDC_Disabled_;
-    saved[0] = &hCheckOldBmp_Disabled_;
-    saved[1] = &hCheckOldBrush_Disabled_;
-    saved[2] = &hCheckOldPen_Disabled_;
-  }
-  if (*dc != 0) {
+void cPictavo::ReleaseCheckCell(CheckCell which) {
+  CheckCellHandles& cell = Cell(which);
+  if (cell.dc != 0) {
     // Putting each kept object back hands out the cell's own, which is freed.
-    for (HGDIOBJ* old : saved) {
-      if (*old == 0) continue;
-      const HGDIOBJ own = SelectObject(*dc, *old);
+    for (HGDIOBJ old : {cell.oldBitmap, cell.oldBrush, cell.oldPen}) {
+      if (old == 0) continue;
+      const HGDIOBJ own = SelectObject(cell.dc, old);
       if (own != 0 && own != HGDI_ERROR) DeleteObject(own);
     }
-    DeleteDC(*dc);
+    DeleteDC(cell.dc);
   }
-  *dc = 0;
-  for (HGDIOBJ* old : saved) *old = 0;
+  cell = CheckCellHandles{};
 }
 
 void cPictavo::BuildCheckCell(CheckCell cell) {
   switch (cell) {
     case CheckCell::Selected:
-      hCheckDC_Selected_ = CreateCheckCell(BackColor_Selected_, ForeColor_Selected_,
-                                           hCheckOldBmp_Selected_, hCheckOldBrush_Selected_,
-                                           hCheckOldPen_Selected_);
+      Cell(cell) = CreateCheckCell(BackColor_Selected_, ForeColor_Selected_);
       break;
     case CheckCell::Unselected:
-      hCheckDC_Unselected_ = CreateCheckCell(BackColor_Unselected_, ForeColor_Unselected_,
-                                             hCheckOldBmp_Unselected_, hCheckOldBrush_Unselected_,
-                                             hCheckOldPen_Unselected_);
+      Cell(cell) = CreateCheckCell(BackColor_Unselected_, ForeColor_Unselected_);
       break;
     case CheckCell::Disabled:
-      hCheckDC_Disabled_ = CreateCheckCell(BackColor_Unselected_, DisabledColor_,
-                                           hCheckOldBmp_Disabled_, hCheckOldBrush_Disabled_,
-                                           hCheckOldPen_Disabled_);
+      Cell(cell) = CreateCheckCell(BackColor_Unselected_, DisabledColor_);
+      break;
+    case CheckCell::Count:
       break;
   }
 }

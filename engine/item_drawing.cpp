@@ -4,7 +4,8 @@
 //
 // Rule: the one brush and pen a paint makes are deleted in that paint, and
 // the device context gets its background colour back; text alignment and
-// fonts are put back by the caption drawing.
+// fonts are put back by the caption drawing. Each of these is undone by a
+// destructor, so it holds however the paint ends.
 #include <cmath>
 
 #include "engine/caption_text.h"
@@ -58,6 +59,19 @@ class Fill {
   HGDIOBJ oldPen_ = 0;
 };
 
+// Puts the device context's background colour back when the paint ends.
+class BkColorKept {
+ public:
+  BkColorKept(HDC dc, Colour paintWith) : dc_(dc), saved_(SetBkColor(dc, COLORREF(paintWith))) {}
+  ~BkColorKept() { SetBkColor(dc_, saved_); }
+  BkColorKept(const BkColorKept&) = delete;
+  BkColorKept& operator=(const BkColorKept&) = delete;
+
+ private:
+  HDC dc_;
+  COLORREF saved_;
+};
+
 void Edge(HDC dc, const RECT& r, UINT edge, UINT flags) {
   RECT copy = r;
   DrawEdge(dc, &copy, edge, flags);
@@ -71,7 +85,12 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const HMENU menu = HMENU(dis.hwndItem);
   const RECT& rcItem = dis.rcItem;
 
-  const COLORREF savedBkColor = SetBkColor(hDC, COLORREF(BackColor_Unselected_));
+  // Nothing here throws but the platform's own calls, whose object tables
+  // can run out of memory (std::bad_alloc). The destructors then put the DC
+  // back, and the message handler above catches it: it never reaches the
+  // window manager. The caption's match key, the one string a paint makes,
+  // is made where running out of memory only means no picture.
+  const BkColorKept bkColor(hDC, BackColor_Unselected_);
   SetBkMode(hDC, TRANSPARENT);
 
   // The state as the menu holds it now. A greyed item counts as disabled
@@ -92,11 +111,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const Int32 offset = GlyphOffset(CellSize_);
   const Int32 x = AddCoord(offset, -1);  // from the DC's origin, whatever the column
   const Int32 y = AddCoord(rcItem.top, int64_t(offset) - 1);
-  Int16 pictureIndex = -1;
-  try {
-    pictureIndex = FindCaptionPicture(std::string(caption_text::BeforeTab(record.mCaption)));
-  } catch (...) {
-  }
+  const Int16 pictureIndex = FindCaptionPicture(caption_text::BeforeTab(record.mCaption));
   const bool hasPicture = pictureIndex != -1;
   const Int32 style = MenuSelectType_;
   const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != False16 &&
@@ -106,17 +121,10 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
 
   Fill fill(hDC);
   auto picture = [&](Colour back, Bool16 greyed) {
-    try {
-      DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
-    } catch (...) {
-    }
+    DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
   };
   auto caption = [&](Colour textColour) {
-    if (!hasCaption) return;
-    try {
-      DrawItemCaption(Index, textColour, hDC, rcItem);
-    } catch (...) {
-    }
+    if (hasCaption) DrawItemCaption(Index, textColour, hDC, rcItem);
   };
   auto glyph = [&](HDC cell) { BitBlt(hDC, x, y, kPictureSide, kPictureSide, cell, 0, 0, SRCCOPY); };
 
@@ -124,24 +132,24 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
     const bool known = style == msStandard || style == msPictureOnly ||
                        style == msOutlinePicture || style == msOutlineAll;
     if (known) {
-      HDC cell = hCheckDC_Disabled_;
+      HDC cell = CheckDC(CheckCell::Disabled);
       Colour textColour = DisabledColor_;
       if (!disabled) {
         switch (style) {
           case msStandard:
           case msPictureOnly:
             fill.Paint(BackColor_Selected_, rcItem.left, rcItem);
-            cell = hCheckDC_Selected_;
+            cell = CheckDC(CheckCell::Selected);
             textColour = ForeColor_Selected_;
             break;
           case msOutlinePicture:
             fill.Paint(BackColor_Selected_, (checked || hasPicture) ? textPartLeft : rcItem.left,
                        rcItem);
-            cell = hCheckDC_Unselected_;
+            cell = CheckDC(CheckCell::Unselected);
             textColour = ForeColor_Selected_;
             break;
           default:  // msOutlineAll: no fill, the item is raised or sunken
-            cell = hCheckDC_Unselected_;
+            cell = CheckDC(CheckCell::Unselected);
             textColour = ForeColor_Unselected_;
             break;
         }
@@ -170,7 +178,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
     }
   } else {
     if (style != msOutlineAll) fill.Paint(BackColor_Unselected_, rcItem.left, rcItem);
-    const HDC cell = disabled ? hCheckDC_Disabled_ : hCheckDC_Unselected_;
+    const HDC cell = disabled ? CheckDC(CheckCell::Disabled) : CheckDC(CheckCell::Unselected);
     const Colour textColour = disabled ? DisabledColor_ : ForeColor_Unselected_;
 
     if (checked) {
@@ -193,6 +201,4 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
       }
     }
   }
-
-  SetBkColor(hDC, savedBkColor);
 }

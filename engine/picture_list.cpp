@@ -5,6 +5,7 @@
 // ever passes 32767: an addition that would is refused and changes nothing.
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "engine/caption_text.h"
 #include "engine/cPictavo.h"
@@ -171,9 +172,17 @@ Int16 cPictavo::AssignmentPictureIndex(const std::string& Entry) const {
   return value <= MenuPictureSlots_ - 1 ? Int16(value) : Int16(-1);
 }
 
-Int16 cPictavo::FindCaptionPicture(const std::string& Caption) const {
+Int16 cPictavo::FindCaptionPicture(std::string_view Caption) const {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0) return -1;
-  const auto it = PicAssignmentIndex_.find(caption_text::CaptionKey(Caption));
+  // The key is a new string, and making it can run out of memory (the one
+  // thing here that can throw); an item painted then shows no picture.
+  std::string key;
+  try {
+    key = caption_text::CaptionKey(Caption);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  const auto it = PicAssignmentIndex_.find(key);
   if (it == PicAssignmentIndex_.end()) return -1;
   return AssignmentPictureIndex(PicAssignments_[size_t(it->second)]);
 }

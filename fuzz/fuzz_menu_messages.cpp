@@ -26,6 +26,7 @@
 #include "platform/ole/picture.h"
 #include "platform/win32.h"
 #include "tests/support/menu_window_fixture.h"
+#include "tests/support/picture_objects.h"
 
 namespace {
 
@@ -56,22 +57,10 @@ constexpr UINT kMessages[] = {
     WM_MOUSEMOVE,    WM_SIZE,         WM_SETFOCUS,     WM_TIMER,      WM_NCHITTEST,
 };
 
-std::shared_ptr<Picture> OwnedPicture(UINT type, HANDLE h) {
-  PICTDESC d{};
-  d.cbSizeofstruct = 16;
-  d.picType = type;
-  if (type == PICTYPE_BITMAP) d.bmp.hbitmap = h;
-  else d.icon.hicon = h;
-  std::shared_ptr<Picture> p;
-  OleCreatePictureIndirect(&d, IID_IPicture, TRUE, &p);
-  return p;
-}
+using pvtest::OwnedPicture;
 
 HBITMAP PatternBitmap(int side, COLORREF a, COLORREF b) {
-  const HBITMAP bmp = CreateBitmap(side, side, 1, 32, nullptr);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) pv::SetBitmapPixel(bmp, x, y, (x + y) % 3 ? a : b);
-  return bmp;
+  return pvtest::MakeBitmap(side, side, [=](int x, int y) { return (x + y) % 3 ? a : b; });
 }
 
 HICON SolidIcon(int side) {

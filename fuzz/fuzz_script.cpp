@@ -4,9 +4,9 @@
 // (without a window) with a private temporary folder as its output folder.
 //
 // Checked besides crashes: every accepted command holds arguments inside
-// the documented limits, an output name stays inside the output folder,
-// error messages stay on one line, and the runner writes nothing outside
-// its folder.
+// the documented limits (paths of names included), an output name stays
+// inside the output folder, error messages stay on one short line, and the
+// runner writes nothing outside its folder.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "platform/diagnostics.h"
 #include "platform/display/headless_presenter.h"
 #include "platform/display/script.h"
+#include "platform/win32.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,14 @@ void CheckCommand(const pv::ScriptCommand& c, int lines) {
         Fail("coordinate out of range");
       break;
     case K::Wait:
+    case K::WaitPopup:
       if (c.ms > pv::kScriptMaxWaitMs) Fail("wait out of range");
+      break;
+    case K::Menu:
+    case K::Hover:
+      if (c.path.empty() || c.path.size() > pv::kScriptMaxPathNames) Fail("path of a bad length");
+      for (const std::string& n : c.path)
+        if (n.empty() || n.size() > pv::kScriptMaxNameLength) Fail("name of a bad length");
       break;
     case K::Key:
       if (c.key.vk == 0) Fail("key without a key");
@@ -85,10 +93,27 @@ void CheckCommand(const pv::ScriptCommand& c, int lines) {
   }
 }
 
+// A window with a small menu bar, so names in menu and hover commands have
+// captions to be matched against (nothing pumps its messages: the clicks
+// only go into the runner's queue).
+void MakeMenuWindow() {
+  const HMENU recent = CreatePopupMenu();
+  AppendMenuA(recent, MF_STRING, 11, "&One");
+  const HMENU file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 10, "&Open...\tCtrl+O");
+  AppendMenuA(file, MF_POPUP, recent, "&Recent");
+  const HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_POPUP, file, "&File");
+  AppendMenuA(bar, MF_STRING, 20, "&Go");
+  CreateWindowExA(0, "FuzzScript", "fuzz", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 60, 40, 0, bar,
+                  RegisterWindowProc(DefWindowProcA));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   pv::SetScreenSize(64, 48);  // shots stay small and quick
+  MakeMenuWindow();
   OutDir();
   return 0;
 }
@@ -109,8 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c.line <= previous) Fail("commands out of line order");
     previous = c.line;
   }
+  // Error messages stay on one short line, however long the names quoted.
   for (const std::string& e : parsed.errors)
-    if (e.rfind("line ", 0) != 0 || e.find_first_of("\r\n") != std::string::npos) Fail("error message", e);
+    if (e.rfind("line ", 0) != 0 || e.find_first_of("\r\n") != std::string::npos || e.size() > 400)
+      Fail("error message", e.substr(0, 500));
 
   POINT cursor{0, 0};
   for (const pv::ScriptCommand& c : parsed.commands) {
@@ -135,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const std::string& f : runner.written())
       if (!Inside(f, OutDir())) Fail("written outside the output folder", f);
+    for (const std::string& e : runner.errors())
+      if (e.find_first_of("\r\n") != std::string::npos || e.size() > 600) Fail("runner message", e.substr(0, 700));
   }
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(OutDir(), ec)) fs::remove_all(e.path(), ec);

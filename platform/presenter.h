@@ -32,10 +32,20 @@ class Presenter {
   // Shows the composed screen (called by the pump before it waits).
   virtual void Present(const Surface& screen) = 0;
   // The next input event, waiting at most until the pump clock reaches
-  // deadline (milliseconds, as PumpClock counts; UINT32_MAX for no timer).
+  // deadline (milliseconds, as PumpClock counts; kNoDeadline for no timer).
   // A backend with virtual time advances the clock itself (AdvancePumpClock).
   virtual WaitResult Wait(InputEvent* ev, uint32_t deadline) = 0;
 };
+
+// The deadline that means "no timer". It is also a clock value, so a timer
+// due exactly then is reported a millisecond later (see NextTimerDeadline).
+constexpr uint32_t kNoDeadline = UINT32_MAX;
+
+// Milliseconds from `from` to `to` on the pump clock, negative when `to`
+// lies before `from`. The clock wraps after 2^32 ms (about 49.7 days), as
+// GetTickCount does, so clock values are compared by difference, never by
+// size; deadlines lie less than 2^31 ms ahead.
+constexpr int32_t ClockDistance(uint32_t from, uint32_t to) { return int32_t(to - from); }
 
 // The backend the pump uses; nullptr (the default) means no input at all:
 // the pump never blocks, and an empty queue ends modal loops as if the
@@ -43,9 +53,9 @@ class Presenter {
 void SetPresenter(Presenter* presenter);
 Presenter* CurrentPresenter();
 
-// The pump's clock in milliseconds. It is real time unless a backend moves
-// it (the headless runner and tests do, so delays such as the submenu show
-// delay run without sleeping).
+// The pump's clock in milliseconds, wrapping to 0 after 2^32 - 1. It is
+// real time unless a backend moves it (the headless runner and tests do, so
+// delays such as the submenu show delay run without sleeping).
 uint32_t PumpClock();
 void AdvancePumpClock(uint32_t ms);
 void SetVirtualClock(bool virtualTime);

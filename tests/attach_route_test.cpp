@@ -20,8 +20,8 @@ using pvtest::RunningEngine;
 WNDPROC ProcOf(HWND hwnd) { return WNDPROC(GetWindowLongA(hwnd, GWL_WNDPROC)); }
 
 std::string TextOf(HMENU menu, int pos) {
-  char buf[300] = {};
-  GetMenuStringA(menu, UINT(pos), buf, sizeof buf, MF_BYPOSITION);
+  std::string buf(size_t(GetMenuStringA(menu, UINT(pos), nullptr, 0, MF_BYPOSITION)) + 1, '\0');
+  buf.resize(size_t(GetMenuStringA(menu, UINT(pos), buf.data(), int(buf.size()), MF_BYPOSITION)));
   return buf;
 }
 
@@ -148,6 +148,19 @@ TEST_F(Routing, DetachKeepsCheckChangesMadeWhileRunning) {
   EXPECT_TRUE(GetMenuState(file, 0, MF_BYPOSITION) & MF_CHECKED);
   EXPECT_FALSE(GetMenuState(file, 1, MF_BYPOSITION) & MF_CHECKED);
   EXPECT_EQ(TextOf(file, 0), "&New");
+}
+
+TEST_F(Routing, DetachGivesBackACaptionLongerThanTheTableKeeps) {
+  // 300 characters, the shortcut after the cut that the table makes.
+  const std::string caption = "&" + std::string(292, 'x') + "\tCtrl+Q";
+  ASSERT_EQ(caption.size(), 300u);
+  MenuWindow w({{0, "&File"}, {1, caption, 101}, {1, "&Short", 102}});
+  RunningEngine run(w);
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.engine().MenuItemCaption(1).size(), size_t(kMaxCaptionLength));
+  run.engine().Form_Detach();
+  EXPECT_EQ(TextOf(w.popup(0), 0), caption);
+  EXPECT_EQ(TextOf(w.popup(0), 1), "&Short");
 }
 
 TEST_F(Routing, ASecondStartChangesNothing) {

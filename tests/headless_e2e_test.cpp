@@ -167,10 +167,9 @@ TEST_F(HeadlessDemo, FileMenuByKeyboardAndByMouse) {
   ExpectPopupFrame(shot, frame, 1);
   EXPECT_EQ(shot.at(shot.width - 4, shot.height - 4), GetSysColor(COLOR_DESKTOP)) << "channel order";
 
-  // The mouse opens the same popup in the same place.
-  const std::string click =
-      "click " + std::to_string((file.left + file.right) / 2) + " " + std::to_string((file.top + file.bottom) / 2);
-  r = RunScript(click + "\ndump mouse.json\n");
+  // The mouse (a click on the bar item by its caption) opens the same popup
+  // in the same place.
+  r = RunScript("menu &File\nwait-popup\ndump mouse.json\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const Json mouse = Dump("mouse.json");
   ASSERT_EQ(mouse["popups"].size(), 1u);
@@ -185,6 +184,69 @@ TEST_F(HeadlessDemo, BadScriptLinesAreReportedAndTheRestRuns) {
   EXPECT_NE(r.output.find("line 3: "), std::string::npos) << r.output;
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir_).parent_path().parent_path() / "escape.png"));
   EXPECT_EQ(Dump("last.json")["popups"].size(), 1u);
+}
+
+// Items by caption, with and without their '&', through a submenu; the
+// commands reach the program as a person's clicks.
+TEST_F(HeadlessDemo, MenusByName) {
+  const pvtest::RunResult r = RunScript(
+      "menu View/Grid\n"                 // toggles the check
+      "menu &View/&Zoom/Zoom &In\n"      // moves the zoom's check
+      "hover &View/&Zoom\n"
+      "dump view.json\n"
+      "key Escape\nkey Escape\n"
+      "menu &Help\nwait-popup 200\nmenu &File/&Open...\n"  // from one open menu to another
+      "dump closed.json\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Json view = Dump("view.json");
+  ASSERT_EQ(view["popups"].size(), 2u) << "hover waits for the submenu";
+  auto checked = [](const Json& popup, UINT id) {
+    for (const Json& it : popup["items"].array)
+      if (!it["popup"].boolean && it["id"].integer() == id) return it["checked"].boolean;
+    ADD_FAILURE() << "no item " << id;
+    return false;
+  };
+  EXPECT_TRUE(checked(view["popups"][0], IDM_GRID));
+  EXPECT_TRUE(checked(view["popups"][1], IDM_ZOOM_IN));
+  EXPECT_FALSE(checked(view["popups"][1], IDM_ZOOM_NORMAL));
+  EXPECT_EQ(Dump("closed.json")["popups"].size(), 0u) << "choosing Open closed the menu";
+}
+
+TEST_F(HeadlessDemo, MissingNamesAndPopupsThatDoNotOpenAreErrors) {
+  const pvtest::RunResult r = RunScript(
+      "wait-popup 200\n"
+      "menu &Fiel\n"
+      "menu &File/&Opne\n"
+      "menu &File/&New/More\n"
+      "menu &File/Caf\xC3\xA9\n"
+      "key Escape\n"
+      "menu &File/" + std::string(1 << 20, 'x') + "\n"
+      "key Escape\n"
+      "dump last.json\n");
+  EXPECT_EQ(r.exitCode, 1);
+  for (const char* says : {"line 1: wait-popup: no popup opened within 200 ms",
+                           "line 2: menu: no menu-bar item '&Fiel' (the bar has '&File', '&Edit'",
+                           "line 3: menu: no item '&Opne' in '&File' (it has '&New', '&Open...'",
+                           "line 4: menu: '&New' opens no submenu",
+                           "line 5: menu: no item 'Caf\xC3\xA9' in '&File'", "line 7: menu: "})
+    EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output.substr(0, 2000);
+  EXPECT_LT(r.output.size(), 2000u) << "a huge name is cut in its message";
+  EXPECT_EQ(Dump("last.json")["popups"].size(), 0u) << "the rest of the script ran";
+}
+
+// The program can end (here by Exit) before its script does: the run says
+// where and fails.
+TEST_F(HeadlessDemo, ScriptLongerThanTheProgramSaysWhereItEnded) {
+  const pvtest::RunResult r =
+      RunScript("dump first.json\n# the program ends here\nmenu &File/E&xit\n\nshot after.png\nkey Alt\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("the program ended at line 3 of the script; 2 lines were not run (from line 5)"),
+            std::string::npos)
+      << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/first.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/after.png"));
+  // A script that ends with the program is a clean run.
+  EXPECT_EQ(RunScript("menu &File/E&xit\n# done\n").exitCode, 0);
 }
 
 TEST_F(HeadlessDemo, BadArgumentsGiveUsage) {

@@ -21,6 +21,7 @@
 #include "tests/support/gdi_fixture.h"
 #include "tests/support/menu_window_fixture.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_objects.h"
 #include "toolkit/modBitmap.h"
 
 namespace {
@@ -215,26 +216,15 @@ class ItemDrawing : public ::testing::Test {
     icon_ = pvtest::MakeIcon(16, 16, kIcon);
     small_ = HalvesBitmap(12);
     Int16 slot = 0;  // slots 0, 1 and 2, in the order of Pic
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, bitmap_), slot), True16);
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_ICON, icon_), slot), True16);
-    ASSERT_EQ(engine().AddPicture(Owned(PICTYPE_BITMAP, small_), slot), True16);
+    ASSERT_EQ(engine().AddPicture(pvtest::OwnedPicture(PICTYPE_BITMAP, bitmap_), slot), True16);
+    ASSERT_EQ(engine().AddPicture(pvtest::OwnedPicture(PICTYPE_ICON, icon_), slot), True16);
+    ASSERT_EQ(engine().AddPicture(pvtest::OwnedPicture(PICTYPE_BITMAP, small_), slot), True16);
     bitmapBits_ = pvtest::Bits(bitmap_);
   }
 
   // Left half the transparent colour, right half kPicture.
   static HBITMAP HalvesBitmap(int side) {
     return pvtest::MakeBitmap(side, side, [side](int x, int) { return x < side / 2 ? kTrans : kPicture; });
-  }
-
-  static std::shared_ptr<Picture> Owned(UINT type, HANDLE h) {
-    PICTDESC d{};
-    d.cbSizeofstruct = 16;
-    d.picType = type;
-    if (type == PICTYPE_BITMAP) d.bmp.hbitmap = h;
-    else d.icon.hicon = h;
-    std::shared_ptr<Picture> p;
-    OleCreatePictureIndirect(&d, IID_IPicture, TRUE, &p);
-    return p;
   }
 
   cPictavo& engine() { return run_.engine(); }

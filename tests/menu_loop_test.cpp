@@ -6,6 +6,7 @@
 // Input is injected with no presenter and a virtual clock; the test
 // window's WM_ENTERIDLE runs the next scripted step, and when no step is
 // left the input ends, which ends the loop.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,23 +22,18 @@
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
+#include "platform/display/menu_names.h"
+#include "tests/support/memory_presenter.h"
+#include "tests/support/menu_window_fixture.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
-struct Rec {
-  UINT msg;
-  WPARAM w;
-  LPARAM l;
-  UINT itemID = 0, action = 0, state = 0;
-  RECT rc{0, 0, 0, 0};
-  HANDLE hwndItem = 0;
-};
-std::vector<Rec> g_log;
+using Rec = pvtest::ProcCall;
 std::deque<std::function<void()>> g_idle;
 LRESULT g_menuCharReply = MNC_IGNORE;
-std::function<void(UINT, WPARAM, LPARAM)> g_hook;
-int g_clientClicks = 0;
 
+// The messages of the menu loop that the sequences show.
 bool Logged(UINT msg) {
   switch (msg) {
     case WM_ENTERMENULOOP:
@@ -48,48 +44,50 @@ bool Logged(UINT msg) {
     case WM_MENUSELECT:
     case WM_MENUCHAR:
     case WM_ENTERIDLE:
-    case WM_COMMAND: return true;
+    case WM_COMMAND:
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM: return true;
     default: return false;
   }
 }
 
-LRESULT TestProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  if (g_hook) g_hook(msg, w, l);
-  if (Logged(msg)) g_log.push_back({msg, w, l});
-  switch (msg) {
-    case WM_ENTERIDLE:
-      if (!g_idle.empty()) {
-        auto step = std::move(g_idle.front());
-        g_idle.pop_front();
-        step();
-      }
-      return 0;
-    case WM_MENUCHAR: return g_menuCharReply;
-    case WM_MEASUREITEM: {
-      auto* mis = static_cast<MEASUREITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(MEASUREITEMSTRUCT)));
-      if (!mis) return FALSE;
-      mis->itemWidth = 90;
-      mis->itemHeight = 20;
-      g_log.push_back({msg, w, l, mis->itemID});
-      return TRUE;
+// The calls the sequences are made of, in order.
+std::vector<Rec> Log() {
+  std::vector<Rec> out;
+  for (const Rec& r : pvtest::RecordedCalls())
+    if (Logged(r.msg)) out.push_back(r);
+  return out;
+}
+void ClearLog() { pvtest::RecordedCalls().clear(); }
+
+// The test window's own handling, behind the recording procedure: the next
+// scripted step at each idle, the WM_MENUCHAR reply, owner-drawn items
+// 90 by 20 whose owner scribbles over the whole DC (the window manager
+// clips to the item).
+void HandleMenuMessages() {
+  pvtest::SetHandler(WM_ENTERIDLE, [](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    if (!g_idle.empty()) {
+      auto step = std::move(g_idle.front());
+      g_idle.pop_front();
+      step();
     }
-    case WM_DRAWITEM: {
-      auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)));
-      if (!dis) return FALSE;
-      // Scribbles over the whole DC: the window manager clips to the item.
-      RECT all{-1000, -1000, 1000, 1000};
-      FillRect(dis->hDC, &all, GetSysColorBrush(COLOR_BTNSHADOW));
-      g_log.push_back({msg, w, l, dis->itemID, dis->itemAction, dis->itemState, dis->rcItem,
-                       dis->hwndItem});
-      return TRUE;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-      if (msg == WM_LBUTTONDOWN) ++g_clientClicks;
-      break;
-    default: break;
-  }
-  return DefWindowProcA(hwnd, msg, w, l);
+    return 0;
+  });
+  pvtest::SetHandler(WM_MENUCHAR, [](HWND, UINT, WPARAM, LPARAM) { return g_menuCharReply; });
+  pvtest::SetHandler(WM_MEASUREITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    auto* mis = static_cast<MEASUREITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(MEASUREITEMSTRUCT)));
+    if (!mis) return FALSE;
+    mis->itemWidth = 90;
+    mis->itemHeight = 20;
+    return TRUE;
+  });
+  pvtest::SetHandler(WM_DRAWITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)));
+    if (!dis) return FALSE;
+    RECT all{-1000, -1000, 1000, 1000};
+    FillRect(dis->hDC, &all, GetSysColorBrush(COLOR_BTNSHADOW));
+    return TRUE;
+  });
 }
 
 std::string Hex(unsigned v) {
@@ -128,11 +126,10 @@ class MenuLoopTest : public ::testing::Test {
     pv::SetPresenter(nullptr);
     pv::SetVirtualClock(true);
     pv::ResetMessageQueue();
-    g_log.clear();
+    pvtest::ResetRecorder();
+    HandleMenuMessages();
     g_idle.clear();
     g_menuCharReply = MNC_IGNORE;
-    g_hook = nullptr;
-    g_clientClicks = 0;
     baseMenus_ = pv::LiveObjects(pv::ObjectKind::Menu);
 
     recent_ = CreatePopupMenu();
@@ -157,16 +154,16 @@ class MenuLoopTest : public ::testing::Test {
     AppendMenuA(bar_, MF_POPUP, edit_, "&Edit");
     AppendMenuA(bar_, MF_STRING, 401, "&Go");
     hwnd_ = CreateWindowExA(0, "MenuLoopTest", "Menu loop", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
-                            100, 400, 300, 0, 0, RegisterWindowProc(TestProc));
+                            100, 400, 300, 0, 0, pvtest::RecordingProc());
     ASSERT_TRUE(SetMenu(hwnd_, bar_));
     Pump();  // first paints
     pv::ResetMessageQueue();
-    g_log.clear();
+    ClearLog();
   }
   void TearDown() override {
     DestroyWindow(hwnd_);
     pv::ResetMessageQueue();
-    g_hook = nullptr;
+    pvtest::ResetRecorder();
     EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Menu), baseMenus_);
   }
 
@@ -178,39 +175,40 @@ class MenuLoopTest : public ::testing::Test {
     return Hex(h);
   }
   std::string Describe(const Rec& r) const {
+    const WPARAM w = r.wParam;
+    const LPARAM l = r.lParam;
     switch (r.msg) {
-      case WM_ENTERMENULOOP: return "ENTERMENULOOP " + std::to_string(r.w);
-      case WM_EXITMENULOOP: return "EXITMENULOOP " + std::to_string(r.w);
-      case WM_INITMENU: return "INITMENU " + Name(r.w);
+      case WM_ENTERMENULOOP: return "ENTERMENULOOP " + std::to_string(w);
+      case WM_EXITMENULOOP: return "EXITMENULOOP " + std::to_string(w);
+      case WM_INITMENU: return "INITMENU " + Name(w);
       case WM_INITMENUPOPUP:
-        return "INITMENUPOPUP " + Name(r.w) + " " + std::to_string(LOWORD(DWORD(r.l)));
-      case WM_UNINITMENUPOPUP: return "UNINIT " + Name(r.w);
+        return "INITMENUPOPUP " + Name(w) + " " + std::to_string(LOWORD(DWORD(l)));
+      case WM_UNINITMENUPOPUP: return "UNINIT " + Name(w);
       case WM_MENUSELECT:
-        if (HIWORD(r.w) == 0xFFFF && r.l == 0) return "MENUSELECT close";
-        return "MENUSELECT " + Name(DWORD(r.l)) + " " + std::to_string(LOWORD(r.w)) + " " +
-               Hex(HIWORD(r.w));
+        if (HIWORD(w) == 0xFFFF && l == 0) return "MENUSELECT close";
+        return "MENUSELECT " + Name(DWORD(l)) + " " + std::to_string(LOWORD(w)) + " " + Hex(HIWORD(w));
       case WM_MENUCHAR:
-        return "MENUCHAR " + std::string(1, char(LOWORD(r.w))) + " " + Hex(HIWORD(r.w)) + " " +
-               Name(DWORD(r.l));
+        return "MENUCHAR " + std::string(1, char(LOWORD(w))) + " " + Hex(HIWORD(w)) + " " + Name(DWORD(l));
       case WM_ENTERIDLE: return "IDLE";
-      case WM_COMMAND: return "COMMAND " + std::to_string(r.w);
-      case WM_MEASUREITEM: return "MEASUREITEM " + std::to_string(r.itemID);
+      case WM_COMMAND: return "COMMAND " + std::to_string(w);
+      case WM_MEASUREITEM: return r.measure ? "MEASUREITEM " + std::to_string(r.measure->itemID) : "MEASUREITEM ?";
       case WM_DRAWITEM:
-        return "DRAWITEM " + std::to_string(r.itemID) + " " + std::to_string(r.action) + " " +
-               std::to_string(r.state);
+        if (!r.draw) return "DRAWITEM ?";
+        return "DRAWITEM " + std::to_string(r.draw->itemID) + " " + std::to_string(r.draw->itemAction) + " " +
+               std::to_string(r.draw->itemState);
       default: return "?";
     }
   }
   std::vector<std::string> Sequence(bool withIdle = true) const {
     std::vector<std::string> out;
-    for (const Rec& r : g_log)
+    for (const Rec& r : Log())
       if (withIdle || r.msg != WM_ENTERIDLE) out.push_back(Describe(r));
     return out;
   }
   std::vector<UINT> Commands() const {
     std::vector<UINT> out;
-    for (const Rec& r : g_log)
-      if (r.msg == WM_COMMAND) out.push_back(UINT(r.w));
+    for (const Rec& r : Log())
+      if (r.msg == WM_COMMAND) out.push_back(UINT(r.wParam));
     return out;
   }
   POINT BarItem(int i) const { return Center(pv::MenuBarItems(hwnd_).at(size_t(i)).rect); }
@@ -266,18 +264,19 @@ TEST_F(MenuLoopTest, MouseOpeningSendsTheDocumentedSequence) {
 
   // WM_ENTERIDLE names the popup; WM_DRAWITEM the menu and the item's place
   // in the popup's own coordinates, where OpenPopups() shows it.
+  const std::vector<Rec> log = Log();
   const Rec* idle = nullptr;
   const Rec* draw = nullptr;
-  for (const Rec& r : g_log) {
+  for (const Rec& r : log) {
     if (r.msg == WM_ENTERIDLE) idle = &r;
     if (r.msg == WM_DRAWITEM && !draw) draw = &r;
   }
-  ASSERT_TRUE(idle && draw);
-  EXPECT_EQ(idle->w, MSGF_MENU);
-  EXPECT_EQ(HWND(idle->l), idlePopup);
-  EXPECT_EQ(draw->hwndItem, file_);
-  EXPECT_EQ(draw->rc.right - draw->rc.left, drawnOnScreen.right - drawnOnScreen.left);
-  EXPECT_EQ(draw->rc.bottom - draw->rc.top, 20);
+  ASSERT_TRUE(idle && draw && draw->draw);
+  EXPECT_EQ(idle->wParam, MSGF_MENU);
+  EXPECT_EQ(HWND(idle->lParam), idlePopup);
+  EXPECT_EQ(draw->draw->hwndItem, file_);
+  EXPECT_EQ(draw->draw->rcItem.right - draw->draw->rcItem.left, drawnOnScreen.right - drawnOnScreen.left);
+  EXPECT_EQ(draw->draw->rcItem.bottom - draw->draw->rcItem.top, 20);
   EXPECT_TRUE(pv::OpenPopups().empty());
 }
 
@@ -292,7 +291,7 @@ TEST_F(MenuLoopTest, KeyboardOpeningSendsTheDocumentedSequence) {
   // A popup opens right after its opener was named, even when the last
   // selection named something in a submenu closed since: owners find the
   // popup to measure through it.
-  g_log.clear();
+  ClearLog();
   Keys({"key Alt", "key Down", "key Down", "key Down", "key Right", "key Left", "key Right"});
   std::vector<std::string> tail;
   bool seen = false;
@@ -328,7 +327,7 @@ TEST_F(MenuLoopTest, MenuCharRepliesActAsDocumented) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g_log.clear();
+    ClearLog();
     g_menuCharReply = c.reply;
     size_t popups = 0;
     std::string highlighted = "-";
@@ -344,7 +343,7 @@ TEST_F(MenuLoopTest, MenuCharRepliesActAsDocumented) {
     EXPECT_EQ(checked ? popups : 0u, c.popupsAfter);
     EXPECT_EQ(checked ? highlighted : "-", c.highlighted);
     std::vector<std::string> chars;
-    for (const Rec& r : g_log)
+    for (const Rec& r : Log())
       if (r.msg == WM_MENUCHAR) chars.push_back(Describe(r));
     EXPECT_EQ(chars, std::vector<std::string>{"MENUCHAR n 10 file"});
   }
@@ -358,7 +357,7 @@ TEST_F(MenuLoopTest, MenuCharOnTheBarAndAnAltKeyWithoutMatch) {
   Keys({"key Alt+Q"}, {[&] { open = pv::OpenPopups().empty() ? 0 : pv::OpenPopups()[0].menu; }});
   EXPECT_EQ(open, edit_);
   bool sawChar = false;
-  for (const Rec& r : g_log)
+  for (const Rec& r : Log())
     if (r.msg == WM_MENUCHAR) {
       EXPECT_EQ(Describe(r), "MENUCHAR q 0 bar");
       sawChar = true;
@@ -366,7 +365,7 @@ TEST_F(MenuLoopTest, MenuCharOnTheBarAndAnAltKeyWithoutMatch) {
   EXPECT_TRUE(sawChar);
 
   // Ignored, the key leaves no menu open.
-  g_log.clear();
+  ClearLog();
   g_menuCharReply = MNC_IGNORE;
   bool idled = false;
   Keys({"key Alt+Q"}, {[&] { idled = true; }});
@@ -392,7 +391,7 @@ TEST_F(MenuLoopTest, Mnemonics) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.back());
-    g_log.clear();
+    ClearLog();
     std::string highlighted = "-";
     Keys(c.keys, {[&] { highlighted = Highlighted(); }});
     EXPECT_EQ(Commands(), c.commands);
@@ -401,7 +400,7 @@ TEST_F(MenuLoopTest, Mnemonics) {
   // A unique mnemonic of a greyed item only selects it.
   EnableMenuItem(file_, 106, MF_BYCOMMAND | MF_GRAYED);
   ModifyMenuA(file_, 4, MF_BYPOSITION | MF_STRING | MF_GRAYED, 104, "Print");
-  g_log.clear();
+  ClearLog();
   std::string highlighted;
   Keys({"key Alt+F", "key P"}, {[&] { highlighted = Highlighted(); }});
   EXPECT_TRUE(Commands().empty());
@@ -438,7 +437,7 @@ TEST_F(MenuLoopTest, KeyboardNavigation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g_log.clear();
+    ClearLog();
     std::vector<std::string> keys{"key Alt"};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     std::vector<pv::PopupInfo> popups;
@@ -460,7 +459,7 @@ TEST_F(MenuLoopTest, KeyboardNavigation) {
     EXPECT_TRUE(Commands().empty());
   }
   // Esc from the bar selection ends the loop; F10 enters like Alt.
-  g_log.clear();
+  ClearLog();
   bool idled = false;
   Keys({"key F10", "key Escape"}, {[&] { idled = true; }});
   EXPECT_FALSE(idled);
@@ -473,7 +472,7 @@ TEST_F(MenuLoopTest, EnterRunsEnabledItemsOnly) {
   Keys({"key Alt", "key Down", "key Down", "key Down", "key Down", "key Return", "key Up",
         "key Return"});
   EXPECT_TRUE(Commands().empty());
-  g_log.clear();
+  ClearLog();
   Keys({"key Alt", "key Down", "key Up", "key Return"});
   EXPECT_EQ(Commands(), std::vector<UINT>{103});
 }
@@ -520,8 +519,14 @@ TEST_F(MenuLoopTest, MouseTracking) {
   EXPECT_EQ(slid, edit_);
   EXPECT_TRUE(Commands().empty());
 
+  // Sliding from an open popup to a command item of the bar and clicking it
+  // runs that command.
+  ClearLog();
+  ClickBar(0, {[&] { Input(At("move", BarItem(2))); }, [&] { Input(At("click", BarItem(2))); }});
+  EXPECT_EQ(Commands(), std::vector<UINT>{401});
+
   // A click outside every menu ends the loop and is not passed on.
-  g_log.clear();
+  ClearLog();
   bool idledAgain = false;
   ClickBar(0, {[&] {
                  RECT wr;
@@ -530,12 +535,12 @@ TEST_F(MenuLoopTest, MouseTracking) {
                },
                [&] { idledAgain = true; }});
   EXPECT_FALSE(idledAgain);
-  EXPECT_EQ(g_clientClicks, 0);
+  EXPECT_TRUE(pvtest::CallsOf(hwnd_, WM_LBUTTONDOWN).empty());
   EXPECT_TRUE(Commands().empty());
 
   // A click on a greyed item runs nothing and leaves the menu open; a click
   // on the open bar item closes it.
-  g_log.clear();
+  ClearLog();
   size_t open = 0;
   ClickBar(0, {[&] { Input(At("click", PopupItem(0, 4))); },
                [&] {
@@ -548,7 +553,7 @@ TEST_F(MenuLoopTest, MouseTracking) {
   EXPECT_TRUE(Commands().empty());
 
   // Press on the bar, drag to an item, release there: it runs.
-  g_log.clear();
+  ClearLog();
   g_idle.push_back([&] {
     Input(At("move", PopupItem(0, 7)));
     Input("up");
@@ -619,7 +624,7 @@ TEST_F(MenuLoopTest, TrackPopupMenuReturnsOrPostsTheCommand) {
   EXPECT_EQ(Sequence(), expected);
 
   // Without it: TRUE, and WM_COMMAND arrives through the queue.
-  g_log.clear();
+  ClearLog();
   g_idle.push_back([&] { Input("key X"); });
   EXPECT_EQ(TrackPopupMenu(file_, 0, 150, 150, 0, hwnd_, nullptr), TRUE);
   Pump();
@@ -627,7 +632,7 @@ TEST_F(MenuLoopTest, TrackPopupMenuReturnsOrPostsTheCommand) {
 
   // Cancelled: 0 with TPM_RETURNCMD; TPM_NONOTIFY keeps the notifications
   // away but still asks the owner to measure and draw.
-  g_log.clear();
+  ClearLog();
   g_idle.push_back([&] { Input("key Escape"); });
   EXPECT_EQ(TrackPopupMenu(file_, TPM_RETURNCMD | TPM_NONOTIFY, 150, 150, 0, hwnd_, nullptr), 0);
   EXPECT_EQ(Sequence(), (std::vector<std::string>{"MEASUREITEM 101", "DRAWITEM 101 1 0"}));
@@ -670,20 +675,81 @@ TEST_F(MenuLoopTest, OwnersThatDestroyThingsMidLoop) {
     TearDown();
     SetUp();
     bool fired = false;
-    g_hook = [&](UINT msg, WPARAM, LPARAM) {
+    pvtest::SetCallHook([&](HWND, UINT msg, WPARAM, LPARAM) {
       if (msg != c.when || fired) return;
       fired = true;
       c.act();
-    };
+    });
     // Open File by keyboard (selecting New), move down, hover Recent.
     Keys({"key Alt", "key Down", "key Down", "key Down", "key Down"},
          {[&] { Input(At("move", PopupItem(0, 3))); }, [&] { pv::AdvancePumpClock(1000); }});
-    g_hook = nullptr;
+    pvtest::SetCallHook(nullptr);
     EXPECT_TRUE(fired);
     EXPECT_TRUE(pv::OpenPopups().empty());
     if (!IsWindow(hwnd_)) hwnd_ = 0;
     if (GetMenu(hwnd_) != bar_) DestroyMenu(bar_);
   }
+}
+
+// The test driver's by-name actions: a person's clicks found by caption,
+// through submenus, with the real loop's messages; and its failures.
+TEST_F(MenuLoopTest, TheDriverActsByCaption) {
+  pvtest::MemoryPresenter input;
+  pvtest::UiDriver ui(input);
+  std::vector<pv::PopupInfo> hovered;
+  ui.Choose("&File/&Recent/&Two")
+      .Hover("File/Recent")
+      .Then([&] { hovered = pv::OpenPopups(); })
+      .Script("key Escape\nkey Escape")
+      .OpenMenu("&Edit")
+      .WaitPopup()
+      .Choose("&Edit/Copy")
+      .Choose("&Go");
+  ui.Run();
+  EXPECT_EQ(Commands(), (std::vector<UINT>{202, 302, 401}));
+  ASSERT_EQ(hovered.size(), 2u) << "hover waits for the submenu";
+  EXPECT_EQ(hovered[1].menu, recent_);
+  EXPECT_TRUE(hovered[0].items[3].highlighted);
+  EXPECT_TRUE(input.errors().empty());
+  const std::vector<std::string> opened = {"ENTERMENULOOP 0", "INITMENU bar", "MENUSELECT bar 0 8090",
+                                           "INITMENUPOPUP file 0"};
+  const std::vector<std::string> seq = Sequence();
+  ASSERT_GE(seq.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(seq.begin(), seq.begin() + 4), opened) << "a mouse opening";
+
+  // Owner-drawn items read by the caption their owner gives.
+  ClearLog();
+  pv::SetCaptionSource([&](HMENU menu, int pos) { return menu == file_ && pos == 0 ? "&New\tCtrl+N" : ""; });
+  ui.Choose("&File/New");
+  ui.Run();
+  pv::SetCaptionSource(nullptr);
+  EXPECT_EQ(Commands(), std::vector<UINT>{101});
+}
+
+TEST_F(MenuLoopTest, TheDriverFailsWithTheMissingName) {
+  pvtest::MemoryPresenter input;
+  pvtest::UiDriver ui(input);
+  struct Case {
+    std::function<void()> act;
+    const char* says;
+  };
+  const Case cases[] = {
+      {[&] { ui.WaitPopup(300); }, "wait-popup: no popup opened within 300 ms"},
+      {[&] { ui.Choose("&File/&Nope"); }, "menu: no item '&Nope' in '&File' (it has '&Open...', '&Recent'"},
+      {[&] { ui.Choose("&File/&Open.../Deeper"); }, "menu: '&Open...' opens no submenu"},
+      {[&] { ui.OpenMenu("&Fiel"); }, "menu: no menu-bar item '&Fiel' (the bar has '&File', '&Edit', '&Go')"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+          c.act();
+          ui.Script("key Escape\nkey Escape");
+          ui.Run();
+        },
+        c.says);
+  }
+  EXPECT_EQ(input.errors().size(), 4u);
+  EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MenuLoopTest, AMenuChangedWhileOpenIsLaidOutAgain) {

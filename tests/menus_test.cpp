@@ -17,6 +17,7 @@
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
+#include "tests/support/menu_window_fixture.h"
 
 namespace {
 
@@ -243,33 +244,33 @@ TEST_F(MenuApiTest, LongCaptionsAndStrayAmpersands) {
 // ---- menus in windows and on the screen --------------------------------------
 
 std::function<void()> g_onIdle;
-std::vector<MEASUREITEMSTRUCT> g_measured;
 
-LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  switch (msg) {
-    case WM_ENTERIDLE:
-      if (g_onIdle) {
-        auto f = std::move(g_onIdle);
-        g_onIdle = nullptr;
-        f();
-      }
-      return 0;
-    case WM_MEASUREITEM:
-      if (auto* mis = static_cast<MEASUREITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(MEASUREITEMSTRUCT)))) {
-        g_measured.push_back(*mis);
-        mis->itemWidth = 60;
-        mis->itemHeight = 16;
-      }
-      return TRUE;
-    case WM_DRAWITEM:
-      // An owner that paints far outside its item.
-      if (auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)))) {
-        RECT all{-5000, -5000, 5000, 5000};
-        FillRect(dis->hDC, &all, GetSysColorBrush(COLOR_HIGHLIGHT));
-      }
-      return TRUE;
-    default: return DefWindowProcA(hwnd, msg, w, l);
-  }
+// The test window's own handling, behind the recording procedure: a step at
+// the first idle, fixed sizes for owner-drawn items, and an owner that
+// paints far outside its item.
+void HandleMenuMessages() {
+  pvtest::SetHandler(WM_ENTERIDLE, [](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    if (g_onIdle) {
+      auto f = std::move(g_onIdle);
+      g_onIdle = nullptr;
+      f();
+    }
+    return 0;
+  });
+  pvtest::SetHandler(WM_MEASUREITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    if (auto* mis = static_cast<MEASUREITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(MEASUREITEMSTRUCT)))) {
+      mis->itemWidth = 60;
+      mis->itemHeight = 16;
+    }
+    return TRUE;
+  });
+  pvtest::SetHandler(WM_DRAWITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    if (auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)))) {
+      RECT all{-5000, -5000, 5000, 5000};
+      FillRect(dis->hDC, &all, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    return TRUE;
+  });
 }
 
 class MenuWindowTest : public ::testing::Test {
@@ -279,14 +280,16 @@ class MenuWindowTest : public ::testing::Test {
     pv::SetVirtualClock(true);
     pv::ResetMessageQueue();
     base_ = LiveMenus();
+    pvtest::ResetRecorder();
+    HandleMenuMessages();
     hwnd_ = CreateWindowExA(0, "MenuPaint", "Paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 500,
-                            300, 0, 0, RegisterWindowProc(PaintProc));
-    g_measured.clear();
+                            300, 0, 0, pvtest::RecordingProc());
   }
   void TearDown() override {
     DestroyWindow(hwnd_);
     pv::ResetMessageQueue();
     g_onIdle = nullptr;
+    pvtest::ResetRecorder();
     EXPECT_EQ(LiveMenus(), base_);
   }
   static COLORREF Sys(int i) { return GetSysColor(i); }
@@ -344,7 +347,7 @@ TEST_F(MenuWindowTest, MenuBarTakesItsRowsFromTheFrame) {
   DestroyWindow(hwnd_);
   EXPECT_FALSE(IsMenu(owned));
   hwnd_ = CreateWindowExA(0, "MenuPaint", "Paint", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, 0, 0,
-                          RegisterWindowProc(PaintProc));
+                          pvtest::RecordingProc());
 }
 
 
@@ -445,10 +448,12 @@ TEST_F(MenuWindowTest, PopupPaintsTheClassicLook) {
     EXPECT_GT(it[6].Count(Sys(COLOR_HIGHLIGHTTEXT), 18), 20);
   });
   ASSERT_EQ(popups.size(), 1u);
-  ASSERT_EQ(g_measured.size(), 1u);
-  EXPECT_EQ(g_measured[0].CtlType, ODT_MENU);
-  EXPECT_EQ(g_measured[0].itemID, 4u);
-  EXPECT_EQ(g_measured[0].itemData, 0x1234u);
+  const std::vector<pvtest::ProcCall> measured = pvtest::CallsOf(hwnd_, WM_MEASUREITEM);
+  ASSERT_EQ(measured.size(), 1u);
+  ASSERT_TRUE(measured[0].measure);
+  EXPECT_EQ(measured[0].measure->CtlType, ODT_MENU);
+  EXPECT_EQ(measured[0].measure->itemID, 4u);
+  EXPECT_EQ(measured[0].measure->itemData, 0x1234u);
   DestroyMenu(m);
 }
 

@@ -4,8 +4,10 @@
 // encoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/display/cp1252.h"
 #include "platform/display/headless_presenter.h"
@@ -98,6 +100,51 @@ TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
   }
 }
 
+TEST(ScriptParse, ByNameCommandsTakeAPathOfCaptions) {
+  struct Case {
+    const char* line;
+    K kind;
+    std::vector<std::string> path;
+    uint32_t ms;
+  };
+  const Case cases[] = {
+      {"menu &File", K::Menu, {"&File"}, 0},
+      {"menu  &File/&Open...  ", K::Menu, {"&File", "&Open..."}, 0},
+      {"menu View/&Zoom/Zoom &In", K::Menu, {"View", "&Zoom", "Zoom &In"}, 0},
+      {"menu &Tools/Cut\\/Copy/a\\\\b", K::Menu, {"&Tools", "Cut/Copy", "a\\b"}, 0},
+      {"menu Caf\xC3\xA9", K::Menu, {"Caf\xE9"}, 0},
+      {"hover &File/&Recent", K::Hover, {"&File", "&Recent"}, 0},
+      {"wait-popup", K::WaitPopup, {}, pv::kScriptDefaultPopupWaitMs},
+      {"wait-popup 250", K::WaitPopup, {}, 250},
+  };
+  for (const Case& c : cases) {
+    const ScriptCommand cmd = ParseOk(c.line);
+    EXPECT_EQ(cmd.kind, c.kind) << c.line;
+    EXPECT_EQ(cmd.path, c.path) << c.line;
+    EXPECT_EQ(cmd.ms, c.ms) << c.line;
+    POINT cursor{0, 0};
+    EXPECT_TRUE(pv::ExpandCommand(cmd, &cursor).empty()) << "the runner acts on names, not the expansion";
+  }
+}
+
+// Whatever a script holds, an error line quotes at most a readable piece.
+TEST(ScriptParse, HugeNamesGiveShortErrors) {
+  const std::string huge(1 << 20, 'N');
+  for (const std::string& line : {huge, "key " + huge, "menu &File/" + huge, "shot " + huge + ".txt",
+                                  "menu " + std::string(5000, '/')}) {
+    ScriptCommand cmd;
+    bool isCommand = false;
+    std::string error;
+    EXPECT_FALSE(pv::ParseScriptLine(line, 3, &cmd, &isCommand, &error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error.substr(0, 300);
+  }
+  EXPECT_EQ(pv::QuoteForMessage(std::string(81, 'a')), "'" + std::string(80, 'a') + "...'");
+  EXPECT_EQ(pv::QuoteForMessage(std::string(80, 'a')), "'" + std::string(80, 'a') + "'");
+  // A cut never splits a UTF-8 character.
+  EXPECT_EQ(pv::QuoteForMessage(std::string(79, 'a') + "\xC3\xA9" "b"), "'" + std::string(79, 'a') + "...'");
+}
+
 TEST(ScriptParse, KeyNamesAndChords) {
   struct Case {
     const char* name;
@@ -163,6 +210,17 @@ TEST(ScriptParse, RefusesBadLinesWithTheirLineNumber) {
       {"dump a/../../x.json", "must stay inside the output folder"},
       {"dump x.png", "must end in .json"},
       {"shot x.json", "must end in .png"},
+      {"menu", "menu needs a path"},
+      {"menu   ", "menu needs a path"},
+      {"hover", "hover needs a path"},
+      {"menu &File/", "menu: an empty name in '&File/'"},
+      {"menu /&Open", "an empty name"},
+      {"menu a//b", "an empty name"},
+      {"menu a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q", "more than 16 names"},
+      {"menu \xE2\x98\x83", "not UTF-8 that Windows-1252 can show"},
+      {"wait-popup -1", "out of range"},
+      {"wait-popup 1 2", "wait-popup takes at most a TIMEOUT_MS"},
+      {"Menu &File", "unknown command 'Menu'"},
   };
   for (const Case& c : cases) {
     ScriptCommand cmd;
@@ -293,6 +351,37 @@ TEST(HeadlessRunner, OutputStaysInsideItsFolderAndFailuresAreReported) {
   EXPECT_NE(runner.errors()[0].find("must stay inside"), std::string::npos) << runner.errors()[0];
   EXPECT_EQ(runner.errors()[1].rfind("line 1: cannot write ", 0), 0u) << runner.errors()[1];
   std::filesystem::remove_all(out);
+}
+
+// Links already in the output folder are never followed: a shot replaces
+// a link by a file of its own, and a link in place of a folder is refused.
+TEST(HeadlessRunner, LinksInTheOutputFolderAreNotFollowed) {
+  namespace fs = std::filesystem;
+  const std::string out = pvtest::MakeTempDir("pictavo-runner");
+  const std::string outside = pvtest::MakeTempDir("pictavo-outside");
+  const std::string victim = outside + "/victim.png";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, out + "/a.png");
+  fs::create_symlink(outside, out + "/sub");
+  pv::HeadlessPresenter runner(out);
+  runner.Append(pv::ParseScript("shot a.png\ndump sub/x.json\nshot sub/y.png").commands);
+  InputEvent ev;
+  EXPECT_EQ(runner.Wait(&ev, UINT32_MAX), pv::WaitResult::End);
+  EXPECT_EQ(pvtest::ReadFile(victim), "keep me");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out + "/a.png")));
+  EXPECT_GT(fs::file_size(out + "/a.png"), 8u);
+  EXPECT_FALSE(fs::exists(outside + "/x.json"));
+  EXPECT_FALSE(fs::exists(outside + "/y.png"));
+  ASSERT_EQ(runner.errors().size(), 2u);
+  EXPECT_EQ(runner.errors()[0].rfind("line 2: cannot write 'sub/x.json'", 0), 0u) << runner.errors()[0];
+  // No temporary file is left behind: the folder holds the shot and the
+  // folder link.
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.png", "sub"}));
+  fs::remove_all(out);
+  fs::remove_all(outside);
 }
 
 TEST(DumpText, Windows1252BecomesValidEscapedJson) {

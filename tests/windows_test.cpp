@@ -12,54 +12,31 @@
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
+#include "tests/support/menu_window_fixture.h"
 
 namespace {
 
-struct Call {
-  HWND hwnd;
-  UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-std::vector<Call> g_log;
-std::map<UINT, LRESULT> g_answers;
 // Client fill colour per window, painted on WM_PAINT when set.
 std::map<HWND, COLORREF> g_fill;
 std::vector<RECT> g_paintRects;
 
-LRESULT Recorder(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  g_log.push_back({hwnd, msg, wParam, lParam});
-  if (auto it = g_answers.find(msg); it != g_answers.end()) return it->second;
-  if (msg == WM_PAINT && g_fill.count(hwnd)) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    g_paintRects.push_back(ps.rcPaint);
-    RECT all;
-    GetClientRect(hwnd, &all);
-    HBRUSH b = CreateSolidBrush(g_fill[hwnd]);
-    FillRect(hdc, &all, b);  // the DC is clipped to the update area
-    DeleteObject(b);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
+std::vector<pvtest::ProcCall>& Log() { return pvtest::RecordedCalls(); }
+
+LRESULT PaintFill(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!g_fill.count(hwnd)) return DefWindowProcA(hwnd, msg, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  g_paintRects.push_back(ps.rcPaint);
+  RECT all;
+  GetClientRect(hwnd, &all);
+  HBRUSH b = CreateSolidBrush(g_fill[hwnd]);
+  FillRect(hdc, &all, b);  // the DC is clipped to the update area
+  DeleteObject(b);
+  EndPaint(hwnd, &ps);
+  return 0;
 }
 
-WNDPROC RecorderProc() { return RegisterWindowProc(Recorder); }
-
-// Whether want appears in have in this order (other messages may come between).
-bool InOrder(const std::vector<Call>& have, const std::vector<std::pair<HWND, UINT>>& want) {
-  size_t i = 0;
-  for (const Call& c : have)
-    if (i < want.size() && c.hwnd == want[i].first && c.msg == want[i].second) ++i;
-  return i == want.size();
-}
-
-int Count(HWND hwnd, UINT msg) {
-  int n = 0;
-  for (const Call& c : g_log) n += c.hwnd == hwnd && c.msg == msg;
-  return n;
-}
+int Count(HWND hwnd, UINT msg) { return int(pvtest::CallsOf(hwnd, msg).size()); }
 
 COLORREF ScreenPixel(int x, int y) {
   pv::Surface& s = pv::ComposeScreen();
@@ -70,15 +47,15 @@ class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pv::ResetMessageQueue();
-    g_log.clear();
-    g_answers.clear();
+    pvtest::ResetRecorder();
+    pvtest::SetHandler(WM_PAINT, PaintFill);
     g_fill.clear();
     g_paintRects.clear();
     windows_ = pv::LiveObjects(pv::ObjectKind::Window);
     dcs_ = pv::LiveObjects(pv::ObjectKind::DC);
   }
   void TearDown() override {
-    g_answers.clear();
+    pvtest::ClearAnswers();
     for (HWND h : made_) DestroyWindow(h);
     EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows_);
     EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::DC), dcs_);
@@ -87,7 +64,7 @@ class WindowsTest : public ::testing::Test {
   HWND Make(DWORD style, RECT r, HWND parent = 0, DWORD exStyle = 0,
             const char* cls = "TestWindow") {
     HWND h = CreateWindowExA(exStyle, cls, "Test", style, r.left, r.top, r.right - r.left,
-                             r.bottom - r.top, parent, 0, RecorderProc());
+                             r.bottom - r.top, parent, 0, pvtest::RecordingProc());
     if (h) made_.push_back(h);
     return h;
   }
@@ -99,20 +76,20 @@ class WindowsTest : public ::testing::Test {
 TEST_F(WindowsTest, CreationSendsTheDocumentedSequenceAndActivatesTheShownWindow) {
   HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 400, 250});
   ASSERT_NE(h, 0u);
-  EXPECT_TRUE(InOrder(g_log, {{h, WM_NCCREATE},
-                              {h, WM_CREATE},
-                              {h, WM_SIZE},
-                              {h, WM_MOVE},
-                              {h, WM_SHOWWINDOW},
-                              {h, WM_NCACTIVATE},
-                              {h, WM_ACTIVATE},
-                              {h, WM_SETFOCUS}}));
+  EXPECT_TRUE(pvtest::CalledInOrder({{h, WM_NCCREATE},
+                                     {h, WM_CREATE},
+                                     {h, WM_SIZE},
+                                     {h, WM_MOVE},
+                                     {h, WM_SHOWWINDOW},
+                                     {h, WM_NCACTIVATE},
+                                     {h, WM_ACTIVATE},
+                                     {h, WM_SETFOCUS}}));
   EXPECT_EQ(GetActiveWindow(), h);
   EXPECT_EQ(GetFocus(), h);
   EXPECT_TRUE(IsWindowVisible(h));
   // WM_SIZE carries the client size: 300x200 less a 4-pixel frame and a
   // 19-pixel caption.
-  for (const Call& c : g_log)
+  for (const pvtest::ProcCall& c : Log())
     if (c.hwnd == h && c.msg == WM_SIZE) {
       EXPECT_EQ(DWORD(c.lParam), MAKELONG(292, 173));
     }
@@ -123,14 +100,14 @@ TEST_F(WindowsTest, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst) {
   HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 60, 40}, parent);
   HWND grandchild = Make(WS_CHILD | WS_VISIBLE, {1, 1, 20, 20}, child);
   ASSERT_NE(grandchild, 0u);
-  g_log.clear();
+  Log().clear();
   EXPECT_TRUE(DestroyWindow(parent));
-  EXPECT_TRUE(InOrder(g_log, {{parent, WM_DESTROY},
-                              {child, WM_DESTROY},
-                              {grandchild, WM_DESTROY},
-                              {grandchild, WM_NCDESTROY},
-                              {child, WM_NCDESTROY},
-                              {parent, WM_NCDESTROY}}));
+  EXPECT_TRUE(pvtest::CalledInOrder({{parent, WM_DESTROY},
+                                     {child, WM_DESTROY},
+                                     {grandchild, WM_DESTROY},
+                                     {grandchild, WM_NCDESTROY},
+                                     {child, WM_NCDESTROY},
+                                     {parent, WM_NCDESTROY}}));
   for (HWND h : {parent, child, grandchild}) {
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(Count(h, WM_DESTROY), 1);
@@ -142,13 +119,13 @@ TEST_F(WindowsTest, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst) {
 
 TEST_F(WindowsTest, RefusedCreationGivesNoWindow) {
   const int before = pv::LiveObjects(pv::ObjectKind::Window);
-  g_answers[WM_NCCREATE] = FALSE;
+  pvtest::SetAnswer(WM_NCCREATE, FALSE);
   EXPECT_EQ(Make(WS_OVERLAPPEDWINDOW, {0, 0, 100, 100}), 0u);
-  g_answers.clear();
-  g_answers[WM_CREATE] = -1;
+  pvtest::ClearAnswers();
+  pvtest::SetAnswer(WM_CREATE, -1);
   EXPECT_EQ(Make(WS_OVERLAPPEDWINDOW, {0, 0, 100, 100}), 0u);
-  EXPECT_EQ(Count(g_log.back().hwnd, WM_NCDESTROY), 1);
-  g_answers.clear();
+  EXPECT_EQ(Count(Log().back().hwnd, WM_NCDESTROY), 1);
+  pvtest::ClearAnswers();
   // A child needs a live parent.
   EXPECT_EQ(Make(WS_CHILD, {0, 0, 10, 10}, 0), 0u);
   EXPECT_EQ(Make(WS_CHILD, {0, 0, 10, 10}, 0x12345678), 0u);
@@ -159,7 +136,7 @@ TEST_F(WindowsTest, RefusedCreationGivesNoWindow) {
 
 // Destroying re-entrantly from the window's own messages.
 LRESULT SelfDestroyer(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  g_log.push_back({hwnd, msg, wParam, lParam});
+  Log().push_back({hwnd, msg, wParam, lParam});
   if (msg == WM_DESTROY) {
     EXPECT_TRUE(IsWindow(hwnd));
     EXPECT_TRUE(DestroyWindow(hwnd));  // already on its way: nothing more happens
@@ -169,7 +146,7 @@ LRESULT SelfDestroyer(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   if (msg == WM_NCDESTROY) {
     // A dying window takes no new children.
-    EXPECT_EQ(CreateWindowExA(0, "late", "", WS_CHILD, 0, 0, 5, 5, hwnd, 0, RecorderProc()), 0u);
+    EXPECT_EQ(CreateWindowExA(0, "late", "", WS_CHILD, 0, 0, 5, 5, hwnd, 0, pvtest::RecordingProc()), 0u);
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -196,10 +173,10 @@ TEST_F(WindowsTest, OwnedWindowsAreDestroyedFirstAndActivationReturnsToTheOwner)
   DestroyWindow(dialog2);
   EXPECT_EQ(GetActiveWindow(), main);  // the owner, not the window above it
   SetActiveWindow(other);
-  g_log.clear();
+  Log().clear();
   DestroyWindow(main);
   EXPECT_FALSE(IsWindow(dialog));
-  EXPECT_TRUE(InOrder(g_log, {{dialog, WM_NCDESTROY}, {main, WM_DESTROY}}));
+  EXPECT_TRUE(pvtest::CalledInOrder({{dialog, WM_NCDESTROY}, {main, WM_DESTROY}}));
   EXPECT_EQ(GetActiveWindow(), other);
 }
 
@@ -216,31 +193,31 @@ TEST_F(WindowsTest, SubclassingThroughTheWindowProcLong) {
   const WNDPROC mine = RegisterWindowProc(Subclass);
   EXPECT_EQ(RegisterWindowProc(Subclass), mine);  // one value per function
   g_previous = WNDPROC(SetWindowLongA(h, GWL_WNDPROC, LONG(mine)));
-  EXPECT_EQ(g_previous, RecorderProc());
+  EXPECT_EQ(g_previous, pvtest::RecordingProc());
   EXPECT_EQ(WNDPROC(GetWindowLongA(h, GWL_WNDPROC)), mine);
 
-  g_log.clear();
+  Log().clear();
   EXPECT_EQ(SendMessageA(h, WM_USER + 1, 0, 0), 77);
-  EXPECT_TRUE(g_log.empty());
-  g_answers[WM_USER + 2] = 1234;
+  EXPECT_TRUE(Log().empty());
+  pvtest::SetAnswer(WM_USER + 2, 1234);
   EXPECT_EQ(SendMessageA(h, WM_USER + 2, 5, -6), 1234);
-  ASSERT_EQ(g_log.size(), 1u);
-  EXPECT_EQ(g_log[0].wParam, 5u);
-  EXPECT_EQ(g_log[0].lParam, -6);
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].wParam, 5u);
+  EXPECT_EQ(Log()[0].lParam, -6);
 
   EXPECT_EQ(WNDPROC(SetWindowLongA(h, GWL_WNDPROC, LONG(g_previous))), mine);
-  EXPECT_EQ(SendMessageA(h, WM_USER + 1, 0, 0), 0);  // back to the recorder
+  EXPECT_EQ(SendMessageA(h, WM_USER + 1, 0, 0), 0);  // back to the recording procedure
   // Unknown procedure values call nothing.
-  g_log.clear();
+  Log().clear();
   for (WNDPROC p : {WNDPROC(0), WNDPROC(1), WNDPROC(0x7D000000), WNDPROC(0xFFFFFFFF), WNDPROC(h)})
     EXPECT_EQ(CallWindowProcA(p, h, WM_USER + 2, 0, 0), 0);
-  EXPECT_TRUE(g_log.empty());
+  EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(WindowsTest, WindowLongsAndText) {
   HWND top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
   HWND child =
-      CreateWindowExA(0, "Button", "OK", WS_CHILD, 5, 5, 50, 20, top, HMENU(42), RecorderProc());
+      CreateWindowExA(0, "Button", "OK", WS_CHILD, 5, 5, 50, 20, top, HMENU(42), pvtest::RecordingProc());
   made_.push_back(child);
   EXPECT_EQ(GetWindowLongA(child, GWL_ID), 42);
   EXPECT_EQ(GetWindowLongA(child, GWL_HWNDPARENT), LONG(top));
@@ -342,19 +319,19 @@ TEST_F(WindowsTest, ActivationFocusAndNoActivatePopups) {
   HWND b = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {50, 50, 250, 250});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {5, 5, 30, 30}, a);
   EXPECT_EQ(GetActiveWindow(), b);
-  g_log.clear();
+  Log().clear();
   EXPECT_EQ(SetFocus(child), b);  // activates a on the way
-  EXPECT_TRUE(InOrder(g_log, {{b, WM_NCACTIVATE},
-                              {b, WM_ACTIVATE},
-                              {a, WM_NCACTIVATE},
-                              {a, WM_ACTIVATE},
-                              {b, WM_KILLFOCUS},
-                              {a, WM_SETFOCUS},
-                              {a, WM_KILLFOCUS},
-                              {child, WM_SETFOCUS}}));
+  EXPECT_TRUE(pvtest::CalledInOrder({{b, WM_NCACTIVATE},
+                                     {b, WM_ACTIVATE},
+                                     {a, WM_NCACTIVATE},
+                                     {a, WM_ACTIVATE},
+                                     {b, WM_KILLFOCUS},
+                                     {a, WM_SETFOCUS},
+                                     {a, WM_KILLFOCUS},
+                                     {child, WM_SETFOCUS}}));
   EXPECT_EQ(GetActiveWindow(), a);
   EXPECT_EQ(GetFocus(), child);
-  for (const Call& c : g_log)
+  for (const pvtest::ProcCall& c : Log())
     if (c.hwnd == b && c.msg == WM_ACTIVATE) {
       EXPECT_EQ(c.wParam, WA_INACTIVE);
     }
@@ -403,7 +380,7 @@ TEST_F(WindowsTest, BeginPaintClipsToTheUpdateAreaAndValidates) {
   g_fill[h] = RGB(0, 0, 255);
   const RECT part{20, 20, 40, 40};
   ASSERT_TRUE(InvalidateRect(h, &part, FALSE));
-  g_log.clear();
+  Log().clear();
   UpdateWindow(h);
   EXPECT_EQ(Count(h, WM_ERASEBKGND), 0);
   ASSERT_EQ(g_paintRects.size(), 2u);
@@ -419,11 +396,11 @@ TEST_F(WindowsTest, BeginPaintClipsToTheUpdateAreaAndValidates) {
   HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 30, 30}, h);
   g_fill[child] = RGB(0, 255, 0);
   UpdateWindow(h);
-  g_log.clear();
+  Log().clear();
   InvalidateRect(h, nullptr, TRUE);
   UpdateWindow(h);
   // BeginPaint sends the erase from inside WM_PAINT; the child paints after.
-  EXPECT_TRUE(InOrder(g_log, {{h, WM_PAINT}, {h, WM_ERASEBKGND}, {child, WM_PAINT}}));
+  EXPECT_TRUE(pvtest::CalledInOrder({{h, WM_PAINT}, {h, WM_ERASEBKGND}, {child, WM_PAINT}}));
   EXPECT_EQ(ScreenPixel(15, 15), RGB(0, 255, 0));
 }
 
@@ -478,7 +455,7 @@ TEST_F(WindowsTest, SysColorChangeReachesTopLevelWindowsAndRepaints) {
   HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 150});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {5, 5, 30, 30}, h);
   UpdateWindow(h);
-  g_log.clear();
+  Log().clear();
   const int index = COLOR_3DFACE;
   const COLORREF old = GetSysColor(index);
   const COLORREF fresh = RGB(10, 20, 30);
@@ -499,7 +476,7 @@ TEST_F(WindowsTest, EveryWindowCallRefusesBadHandles) {
   HMENU menu = CreatePopupMenu();
   const HWND bad[] = {0, stale, HWND(menu), GetStockObject(WHITE_BRUSH), 0x12345678, 0xFFFFFFFF,
                       live + 1};
-  g_log.clear();
+  Log().clear();
   for (HWND h : bad) {
     SCOPED_TRACE(h);
     RECT r{1, 2, 3, 4};
@@ -515,7 +492,7 @@ TEST_F(WindowsTest, EveryWindowCallRefusesBadHandles) {
     EXPECT_FALSE(SetWindowTextA(h, "t"));
     EXPECT_EQ(GetWindowTextA(h, buf, sizeof buf), 0);
     EXPECT_EQ(GetWindowLongA(h, GWL_STYLE), 0);
-    EXPECT_EQ(SetWindowLongA(h, GWL_WNDPROC, LONG(RecorderProc())), 0);
+    EXPECT_EQ(SetWindowLongA(h, GWL_WNDPROC, LONG(pvtest::RecordingProc())), 0);
     EXPECT_FALSE(ShowWindow(h, SW_SHOW));
     EXPECT_FALSE(MoveWindow(h, 0, 0, 10, 10, TRUE));
     EXPECT_FALSE(GetClientRect(h, &r));
@@ -547,7 +524,7 @@ TEST_F(WindowsTest, EveryWindowCallRefusesBadHandles) {
     EXPECT_FALSE(UpdateWindow(h));
     EXPECT_EQ(BeginPaint(h, &ps), 0u);
   }
-  EXPECT_TRUE(g_log.empty());
+  EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(IsWindowVisible(live));
   RECT r;
   EXPECT_TRUE(GetWindowRect(live, &r));

@@ -10,6 +10,9 @@
 
 #include "platform/value_widths.h"
 #include "platform/win32.h"
+// The picture routines belong to the same interface: including this header
+// brings in all of the toolkit.
+#include "toolkit/pictures.h"
 
 namespace modBitmap {
 
@@ -44,5 +47,3 @@ Bool16 InvalidateWindow(HWND hWnd);
 HBITMAP GetSelectedBitmap(HDC hDC);
 
 }  // namespace modBitmap
-
-#include "toolkit/pictures.h"

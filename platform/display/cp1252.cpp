@@ -5,7 +5,6 @@
 #include "platform/gdi/font_codepage.h"
 
 namespace pv {
-namespace {
 
 void AppendUtf8(std::string* out, char32_t cp) {
   if (cp < 0x80) {
@@ -13,12 +12,19 @@ void AppendUtf8(std::string* out, char32_t cp) {
   } else if (cp < 0x800) {
     out->push_back(char(0xC0 | (cp >> 6)));
     out->push_back(char(0x80 | (cp & 0x3F)));
-  } else {
+  } else if (cp < 0x10000) {
     out->push_back(char(0xE0 | (cp >> 12)));
+    out->push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(char(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(char(0xF0 | (cp >> 18)));
+    out->push_back(char(0x80 | ((cp >> 12) & 0x3F)));
     out->push_back(char(0x80 | ((cp >> 6) & 0x3F)));
     out->push_back(char(0x80 | (cp & 0x3F)));
   }
 }
+
+namespace {
 
 // Decodes one UTF-8 sequence at text[*i]; false for malformed, overlong or
 // surrogate sequences.

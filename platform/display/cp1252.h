@@ -16,4 +16,7 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Windows-1252 cannot show; *out is then left unspecified.
 bool Utf8ToCp1252(std::string_view text, std::string* out);
 
+// Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+void AppendUtf8(std::string* out, char32_t cp);
+
 }  // namespace pv

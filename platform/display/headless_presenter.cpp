@@ -1,10 +1,13 @@
 #include "platform/display/headless_presenter.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <set>
 
+#include "platform/display/menu_names.h"
+#include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/screen_dump.h"
+#include "platform/user/introspect.h"
 
 namespace pv {
 
@@ -35,24 +38,32 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
       events_.pop_front();
       return WaitResult::Event;
     }
+    if (waiting_ && waitPopups_ && OpenPopups().size() >= waitPopups_) {
+      waiting_ = false;
+      waitPopups_ = 0;
+    }
     if (waiting_) {
+      // The clock wraps: every comparison is by distance on it.
       const uint32_t now = PumpClock();
-      if (deadline < waitUntil_ || (deadline == waitUntil_ && deadline != UINT32_MAX)) {
-        if (deadline > now) {
-          AdvancePumpClock(deadline - now);
+      if (deadline != kNoDeadline && ClockDistance(deadline, waitUntil_) >= 0) {
+        const int32_t ahead = ClockDistance(now, deadline);
+        if (ahead > 0) {
+          AdvancePumpClock(uint32_t(ahead));
           stalled_ = 0;
         } else {
           if (stalledAt_ != now) stalledAt_ = now, stalled_ = 0;
           if (++stalled_ >= kMaxStalledTimeouts) {
-            waiting_ = false;
+            EndWait();
             continue;
           }
         }
-        if (deadline >= waitUntil_) waiting_ = false;
+        // A popup wait looks once more, after the timers due at its end ran.
+        if (deadline == waitUntil_ && !waitPopups_) waiting_ = false;
         return WaitResult::Timeout;
       }
-      if (waitUntil_ > now) AdvancePumpClock(waitUntil_ - now);
-      waiting_ = false;
+      const int32_t left = ClockDistance(now, waitUntil_);
+      if (left > 0) AdvancePumpClock(uint32_t(left));
+      EndWait();
     }
     if (pending_.empty()) return WaitResult::End;
     const Entry e = std::move(pending_.front());
@@ -61,20 +72,51 @@ WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
   }
 }
 
+void HeadlessPresenter::StartWait(const ScriptCommand& cmd, uint32_t ms, size_t popups) {
+  const uint32_t now = PumpClock();
+  waiting_ = true;
+  // The end may lie past the clock's wrap, as long as it lies less than
+  // 2^31 ms ahead.
+  waitUntil_ = now + std::min<uint32_t>(ms, INT32_MAX);
+  waitMs_ = ms;
+  stalled_ = 0;
+  waitPopups_ = popups;
+  waitFor_ = cmd;
+}
+
+void HeadlessPresenter::EndWait() {
+  if (waiting_ && waitPopups_ && OpenPopups().size() < waitPopups_) {
+    errors_.push_back(PopupWaitError(waitFor_, waitPopups_, waitMs_));
+    // The rest of the path has nothing to act on.
+    while (!pending_.empty() && pending_.front().continued) pending_.pop_front();
+  }
+  waiting_ = false;
+  waitPopups_ = 0;
+}
+
 void HeadlessPresenter::Run(const Entry& e) {
   if (e.step) {
     const std::vector<ScriptCommand> next = e.step();
     for (auto it = next.rbegin(); it != next.rend(); ++it) pending_.push_front(Entry{*it, nullptr});
     return;
   }
+  if (e.cmd.line) lastLine_ = e.cmd.line;
+  if (e.popupsOpen) {
+    // A by-name command waiting for what its last click opened.
+    StartWait(e.cmd, e.waitMs, e.popupsOpen);
+    return;
+  }
   switch (e.cmd.kind) {
-    case ScriptCommand::Kind::Wait: {
-      const uint32_t now = PumpClock();
-      waiting_ = true;
-      waitUntil_ = e.cmd.ms > UINT32_MAX - 1 - now ? UINT32_MAX - 1 : now + e.cmd.ms;
-      stalled_ = 0;
+    case ScriptCommand::Kind::Wait:
+      StartWait(e.cmd, e.cmd.ms, 0);
       break;
-    }
+    case ScriptCommand::Kind::WaitPopup:
+      StartWait(e.cmd, e.cmd.ms, 1);
+      break;
+    case ScriptCommand::Kind::Menu:
+    case ScriptCommand::Kind::Hover:
+      ActOnName(e);
+      break;
     case ScriptCommand::Kind::Shot:
     case ScriptCommand::Kind::Dump:
       Output(e.cmd);
@@ -82,6 +124,38 @@ void HeadlessPresenter::Run(const Entry& e) {
     default:
       for (const InputEvent& ev : ExpandCommand(e.cmd, &cursor_)) events_.push_back(ev);
   }
+}
+
+void HeadlessPresenter::ActOnName(const Entry& e) {
+  NamedStep step;
+  std::string error;
+  if (!StepOfCommand(e.cmd, e.pathIndex, &cursor_, &step, &error)) {
+    errors_.push_back(std::move(error));
+    return;
+  }
+  events_.insert(events_.end(), step.events.begin(), step.events.end());
+  // The rest of the path once what this name opens is open: a wait for
+  // the popup first, then the next name.
+  if (e.pathIndex + 1 < e.cmd.path.size()) pending_.push_front(Entry{e.cmd, nullptr, e.pathIndex + 1, 0, true});
+  if (step.popupsOpen) pending_.push_front(Entry{e.cmd, nullptr, 0, step.popupsOpen, true, step.waitMs});
+}
+
+std::string HeadlessPresenter::Unfinished() const {
+  if (pending_.empty()) return {};
+  std::set<int> lines;
+  int steps = 0;
+  for (const Entry& e : pending_) {
+    if (e.continued) continue;
+    if (e.cmd.line) lines.insert(e.cmd.line);
+    else ++steps;
+  }
+  if (lines.empty() && !steps) return {};
+  const auto count = [](size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " was" : "s were");
+  };
+  if (lines.empty()) return "the program ended before its tour did; " + count(size_t(steps), "step") + " not run";
+  return "the program ended at line " + std::to_string(lastLine_) + " of the script; " +
+         count(lines.size(), "line") + " not run (from line " + std::to_string(*lines.begin()) + ")";
 }
 
 void HeadlessPresenter::Output(const ScriptCommand& cmd) {
@@ -94,14 +168,14 @@ void HeadlessPresenter::Output(const ScriptCommand& cmd) {
     errors_.push_back(where + error);
     return;
   }
-  const std::filesystem::path path = std::filesystem::path(outDir_) / cmd.text;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  const bool ok = shot ? WritePng(ComposeScreen(), path.string()) : WriteScreenDump(path.string());
+  const std::string path = outDir_ + "/" + cmd.text;
+  std::string why;
+  const bool ok = shot ? WriteInFolder(outDir_, cmd.text, [](std::FILE* f) { return WritePng(ComposeScreen(), f); }, &why)
+                       : WriteInFolder(outDir_, cmd.text, [](std::FILE* f) { return WriteScreenDump(f); }, &why);
   if (ok)
-    written_.push_back(path.string());
+    written_.push_back(path);
   else
-    errors_.push_back(where + "cannot write " + path.string());
+    errors_.push_back(where + "cannot write " + QuoteForMessage(cmd.text) + " in the output folder (" + why + ")");
 }
 
 }  // namespace pv

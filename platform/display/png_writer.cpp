@@ -39,13 +39,18 @@ bool WriteRows(FILE* f, const Surface& surf, int scale, png_byte* row) {
 
 }  // namespace
 
-bool WritePng(const Surface& surf, const std::string& path, int scale) {
-  if (surf.empty() || scale < 1 || scale > 16) return false;
+bool WritePng(const Surface& surf, std::FILE* f, int scale) {
+  if (!f || surf.empty() || scale < 1 || scale > 16) return false;
   if (int64_t(surf.width()) * scale > kMaxSurfaceSide * 16) return false;
   std::vector<png_byte> row(size_t(surf.width()) * size_t(scale) * 3);
+  return WriteRows(f, surf, scale, row.data());
+}
+
+bool WritePng(const Surface& surf, const std::string& path, int scale) {
+  if (surf.empty() || scale < 1 || scale > 16) return false;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  const bool written = WriteRows(f, surf, scale, row.data());
+  const bool written = WritePng(surf, f, scale);
   if (std::fclose(f) != 0 || !written) {
     std::remove(path.c_str());
     return false;

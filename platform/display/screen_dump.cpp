@@ -135,6 +135,11 @@ std::string ScreenDumpJson() {
   return s;
 }
 
+bool WriteScreenDump(std::FILE* f) {
+  const std::string json = ScreenDumpJson();
+  return f && std::fwrite(json.data(), 1, json.size(), f) == json.size();
+}
+
 bool WriteScreenDump(const std::string& path) {
   const std::string json = ScreenDumpJson();
   FILE* f = std::fopen(path.c_str(), "wb");

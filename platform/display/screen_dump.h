@@ -18,6 +18,7 @@
 // UTF-8 and escaped, so any caption gives valid JSON.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,7 @@ std::string JsonString(std::string_view cp1252);
 std::string ScreenDumpJson();
 // False when the file cannot be written (nothing is left behind then).
 bool WriteScreenDump(const std::string& path);
+// Writes the dump to an open file (left open); false when it cannot.
+bool WriteScreenDump(std::FILE* f);
 
 }  // namespace pv

@@ -40,23 +40,16 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Quoted(std::string_view s) {
-  // Keeps error messages on one line whatever the script holds.
-  std::string out = "'";
-  for (char c : s) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  return out + "'";
-}
-
 bool ParseInt(std::string_view word, long long lo, long long hi, long long* out, std::string* error) {
   long long v = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == word.data() + word.size() &&
                                                 (v < lo || v > hi))) {
-    *error = Quoted(word) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+    *error = QuoteForMessage(word) + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
     return false;
   }
   if (ec != std::errc() || end != word.data() + word.size()) {
-    *error = Quoted(word) + " is not a whole number";
+    *error = QuoteForMessage(word) + " is not a whole number";
     return false;
   }
   *out = v;
@@ -124,6 +117,39 @@ bool ParsePoint(const std::vector<std::string_view>& w, ScriptCommand* out, std:
   return true;
 }
 
+// The commands that take a path of names: the separator and how many names
+// the path may hold. A command naming a window's control would be one more
+// row here (FORM.NAME: '.', exactly two names).
+struct NamedCommand {
+  const char* name;
+  ScriptCommand::Kind kind;
+  char separator;
+  size_t maxNames;
+  const char* usage;
+};
+constexpr NamedCommand kNamedCommands[] = {
+    {"menu", ScriptCommand::Kind::Menu, '/', kScriptMaxPathNames, "menu needs a path such as &File/&Open..."},
+    {"hover", ScriptCommand::Kind::Hover, '/', kScriptMaxPathNames, "hover needs a path such as &File/&Recent"},
+};
+
+bool ParseNamed(const NamedCommand& nc, std::string_view rest, ScriptCommand* out, std::string* error) {
+  out->kind = nc.kind;
+  if (rest.empty()) return *error = nc.usage, false;
+  // Split first, so messages quote the script's own UTF-8.
+  std::vector<std::string> names;
+  if (!SplitNamePath(rest, nc.separator, nc.maxNames, &names, error))
+    return *error = std::string(nc.name) + ": " + *error, false;
+  for (std::string& n : names) {
+    std::string cp1252;
+    if (!Utf8ToCp1252(n, &cp1252))
+      return *error = std::string(nc.name) + ": " + QuoteForMessage(n) + " is not UTF-8 that Windows-1252 can show",
+             false;
+    n = std::move(cp1252);
+  }
+  out->path = std::move(names);
+  return true;
+}
+
 bool NoArguments(const std::vector<std::string_view>& w, std::string* error) {
   if (w.size() == 1) return true;
   *error = std::string(w[0]) + " takes no arguments";
@@ -131,6 +157,48 @@ bool NoArguments(const std::vector<std::string_view>& w, std::string* error) {
 }
 
 }  // namespace
+
+std::string QuoteForMessage(std::string_view s) {
+  // Keeps error messages on one short line whatever the script holds.
+  size_t keep = s.size();
+  if (keep > kScriptQuoteLength) {
+    // Not inside a UTF-8 sequence: back to the start of the character.
+    keep = kScriptQuoteLength;
+    for (int i = 0; i < 3 && keep > 0 && (static_cast<unsigned char>(s[keep]) & 0xC0) == 0x80; ++i) --keep;
+  }
+  std::string out = "'";
+  for (char c : s.substr(0, keep)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return out + (keep < s.size() ? "...'" : "'");
+}
+
+bool SplitNamePath(std::string_view text, char sep, size_t maxNames, std::vector<std::string>* names,
+                   std::string* error) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && i + 1 < text.size() && (text[i + 1] == sep || text[i + 1] == '\\')) {
+      c = text[++i];
+    } else if (c == sep) {
+      if (out.size() == maxNames) return *error = "more than " + std::to_string(maxNames) + " names", false;
+      out.emplace_back();
+      continue;
+    }
+    if (out.back().size() == kScriptMaxNameLength)
+      return *error = "a name longer than " + std::to_string(kScriptMaxNameLength) + " characters: " +
+                      QuoteForMessage(out.back()),
+             false;
+    out.back() += c;
+  }
+  for (const std::string& n : out)
+    if (n.empty()) return *error = "an empty name in " + QuoteForMessage(text), false;
+  *names = std::move(out);
+  return true;
+}
+
+bool ActsByName(ScriptCommand::Kind kind) {
+  return kind == ScriptCommand::Kind::Menu || kind == ScriptCommand::Kind::Hover ||
+         kind == ScriptCommand::Kind::WaitPopup;
+}
 
 bool ParseKeyChord(std::string_view name, KeyChord* out) {
   KeyChord chord;
@@ -153,22 +221,22 @@ bool ParseKeyChord(std::string_view name, KeyChord* out) {
 
 bool CheckOutputName(std::string_view name, std::string_view extension, std::string* error) {
   if (name.empty()) return *error = "needs a file name", false;
-  if (name.front() == '/') return *error = Quoted(name) + " is an absolute path", false;
+  if (name.front() == '/') return *error = QuoteForMessage(name) + " is an absolute path", false;
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\')
-      return *error = Quoted(name) + " holds a character not allowed in an output name", false;
+      return *error = QuoteForMessage(name) + " holds a character not allowed in an output name", false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t slash = name.find('/', start);
     if (slash == std::string_view::npos) slash = name.size();
     const std::string_view part = name.substr(start, slash - start);
     if (part.empty() || part == "." || part == "..")
-      return *error = Quoted(name) + " must stay inside the output folder", false;
+      return *error = QuoteForMessage(name) + " must stay inside the output folder", false;
     start = slash + 1;
   }
   if (name.size() <= extension.size() ||
       !EqualNoCase(name.substr(name.size() - extension.size()), extension))
-    return *error = Quoted(name) + " must end in " + std::string(extension), false;
+    return *error = QuoteForMessage(name) + " must end in " + std::string(extension), false;
   return true;
 }
 
@@ -197,7 +265,7 @@ bool ParseScriptLine(std::string_view line, int lineNumber, ScriptCommand* out, 
     if (w.size() != 2) {
       ok = false, why = "key needs one key name, such as Alt+F or Down";
     } else if (!ParseKeyChord(w[1], &cmd.key)) {
-      ok = false, why = "unknown key " + Quoted(w[1]);
+      ok = false, why = "unknown key " + QuoteForMessage(w[1]);
     }
   } else if (name == "type") {
     cmd.kind = K::Type;
@@ -228,8 +296,23 @@ bool ParseScriptLine(std::string_view line, int lineNumber, ScriptCommand* out, 
     } else {
       why = std::string(name) + ": " + why;
     }
+  } else if (name == "wait-popup") {
+    cmd.kind = K::WaitPopup;
+    cmd.ms = kScriptDefaultPopupWaitMs;
+    long long ms = 0;
+    if (w.size() > 2) {
+      ok = false, why = "wait-popup takes at most a TIMEOUT_MS";
+    } else if (w.size() == 2 && (ok = ParseInt(w[1], 0, kScriptMaxWaitMs, &ms, &why))) {
+      cmd.ms = uint32_t(ms);
+    }
   } else {
-    ok = false, why = "unknown command " + Quoted(name);
+    const NamedCommand* nc = nullptr;
+    for (const NamedCommand& c : kNamedCommands)
+      if (name == c.name) nc = &c;
+    if (nc)
+      ok = ParseNamed(*nc, Trim(line.substr(name.size())), &cmd, &why);
+    else
+      ok = false, why = "unknown command " + QuoteForMessage(name);
   }
   if (!ok) {
     *error = "line " + std::to_string(lineNumber) + ": " + why;
@@ -322,6 +405,9 @@ std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor) {
     case K::Wait:
     case K::Shot:
     case K::Dump:
+    case K::Menu:
+    case K::Hover:
+    case K::WaitPopup:
       break;
   }
   return ev;

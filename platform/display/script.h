@@ -4,6 +4,17 @@
 //   move X Y | down | up | rdown | rup | click X Y | rclick X Y | dblclick X Y
 //   key NAME  (Alt, F10, Up, Return, a letter...; chords such as Alt+F)
 //   type TEXT | wait MS | shot NAME.png | dump NAME.json
+//   menu PATH   (a menu-bar item by its caption, or an item by its path
+//                through the popups: menu &File/&Open...)
+//   hover PATH  (as menu, but the last item is only pointed at; on a
+//                submenu opener it waits for the submenu)
+//   wait-popup [TIMEOUT_MS]  (until a popup menu is open; an error if none
+//                opens in time)
+//
+// Commands that act by name take the rest of the line as a path of names
+// split by a separator ('/' for menus; "\/" is a '/' inside a name, "\\"
+// a backslash). Captions match as shown, with or without their '&', and up
+// to the tab before a shortcut.
 //
 // Blank lines and lines starting with '#' are ignored. The one rule: a script
 // is outside input, so every argument is checked here (numbers in range,
@@ -26,19 +37,39 @@ struct KeyChord {
 };
 
 struct ScriptCommand {
-  enum class Kind { Move, Down, Up, Click, DoubleClick, Key, Type, Wait, Shot, Dump };
+  enum class Kind { Move, Down, Up, Click, DoubleClick, Key, Type, Wait, Shot, Dump, Menu, Hover, WaitPopup };
   Kind kind = Kind::Move;
   int line = 0;         // 1-based line of the script, 0 for built-in commands
   int x = 0, y = 0;     // Move, Click, DoubleClick
   int button = 0;       // Down, Up, Click, DoubleClick: 0 left, 1 right
   KeyChord key;         // Key
   std::string text;     // Type: Windows-1252; Shot, Dump: the relative path
-  uint32_t ms = 0;      // Wait
+  uint32_t ms = 0;      // Wait; WaitPopup: the timeout
+  std::vector<std::string> path;  // Menu, Hover: the names, Windows-1252
 };
+
+// Whether a command acts on things found by name when it runs (the runner
+// resolves those; ExpandCommand makes no events for them).
+bool ActsByName(ScriptCommand::Kind kind);
 
 // Limits of the arguments; larger values are refused as errors.
 constexpr int kScriptMaxCoordinate = 1000000;
 constexpr uint32_t kScriptMaxWaitMs = 600000;
+constexpr uint32_t kScriptDefaultPopupWaitMs = 1000;
+constexpr size_t kScriptMaxPathNames = 16;    // menus nest no deeper in practice
+constexpr size_t kScriptMaxNameLength = 4096;  // no item text is longer
+
+// A name or word from a script as an error message quotes it: in quotes,
+// control characters shown as '?', cut to kScriptQuoteLength characters
+// with "..." so a huge name gives a short line.
+constexpr size_t kScriptQuoteLength = 80;
+std::string QuoteForMessage(std::string_view s);
+
+// Splits a by-name argument at sep ("\<sep>" and "\\" escape); false with
+// *error set for an empty name, too many names or one longer than
+// kScriptMaxNameLength bytes.
+bool SplitNamePath(std::string_view text, char sep, size_t maxNames, std::vector<std::string>* names,
+                   std::string* error);
 
 struct ParsedScript {
   std::vector<ScriptCommand> commands;
@@ -63,8 +94,8 @@ bool CheckOutputName(std::string_view name, std::string_view extension, std::str
 // The events a person's action makes, given and updating the pointer
 // position. Keys come as key downs and ups only: the pump's TranslateMessage
 // makes their characters (WM_CHAR, WM_SYSCHAR with Alt), so `type` sends a
-// Char event only for a character that no key makes. Shot, Dump and Wait
-// make none.
+// Char event only for a character that no key makes. Shot, Dump, Wait and
+// the by-name commands make none.
 std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor);
 
 }  // namespace pv

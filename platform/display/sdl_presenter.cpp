@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/display/cp1252.h"
+#include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/screen_dump.h"
 #include "platform/user.h"
@@ -167,8 +168,9 @@ WaitResult SdlPresenter::Wait(InputEvent* ev, uint32_t deadline) {
   while (queue_.empty()) {
     if (quitSent_) return WaitResult::End;
     const uint32_t now = PumpClock();
-    if (deadline != UINT32_MAX && deadline <= now) return WaitResult::Timeout;
-    const uint32_t sleep = deadline == UINT32_MAX ? kMaxSleepMs : std::min(deadline - now, kMaxSleepMs);
+    const int32_t ahead = ClockDistance(now, deadline);  // the clock wraps
+    if (deadline != kNoDeadline && ahead <= 0) return WaitResult::Timeout;
+    const uint32_t sleep = deadline == kNoDeadline ? kMaxSleepMs : std::min(uint32_t(ahead), kMaxSleepMs);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, int(sleep))) Translate(e);
   }
@@ -272,7 +274,7 @@ void SdlPresenter::Translate(const SDL_Event& e) {
   }
 }
 
-bool SdlPresenter::WriteWindowShot(const std::string& path) {
+bool SdlPresenter::WriteWindowShot(std::FILE* f) {
   int dw = 0, dh = 0;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
   Surface shot;
@@ -285,15 +287,20 @@ bool SdlPresenter::WriteWindowShot(const std::string& path) {
   if (!read) return false;
   for (int y = 0; y < dh; ++y)
     for (int x = 0; x < dw; ++x) shot.row32(y)[x] &= 0xFFFFFF;
-  return WritePng(shot, path);
+  return WritePng(shot, f);
 }
 
 void SdlPresenter::TakeShot() {
   ++shots_;
   std::error_code ec;
   std::filesystem::create_directories(shotDir_, ec);
-  const std::string base = (std::filesystem::path(shotDir_) / ("shot-" + std::to_string(shots_))).string();
-  const bool ok = WriteWindowShot(base + ".png") && WriteScreenDump(base + ".json");
+  const std::string name = "shot-" + std::to_string(shots_);
+  const std::string base = (std::filesystem::path(shotDir_) / name).string();
+  // As the headless shots: links already in the folder are replaced, not
+  // followed.
+  std::string why;
+  const bool ok = WriteInFolder(shotDir_, name + ".png", [this](std::FILE* f) { return WriteWindowShot(f); }, &why) &&
+                  WriteInFolder(shotDir_, name + ".json", [](std::FILE* f) { return WriteScreenDump(f); }, &why);
   std::printf("pictavo-demo: %s %s.png and %s.json\n", ok ? "wrote" : "could not write", base.c_str(),
               base.c_str());
   std::fflush(stdout);

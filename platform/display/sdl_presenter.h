@@ -7,6 +7,7 @@
 // through the same scale and offset.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -42,8 +43,9 @@ class SdlPresenter : public Presenter {
 
   // The scale the picture is drawn at now.
   int scale() const { return scale_; }
-  // Writes the window's pixels as they are shown; false on failure.
-  bool WriteWindowShot(const std::string& path);
+  // Writes the window's pixels as they are shown, as a PNG to an open
+  // file; false on failure.
+  bool WriteWindowShot(std::FILE* f);
 
  private:
   SdlPresenter() = default;

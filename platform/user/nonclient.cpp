@@ -44,14 +44,6 @@ void Ring(const DrawTarget& t, const RECT& r, int thickness, COLORREF color) {
   Fill(t, {r.right - thickness, r.top, r.right, r.bottom}, color);
 }
 
-// The close glyph, 8 by 7 pixels: two crossing diagonals two pixels wide.
-void DrawCloseGlyph(const DrawTarget& t, int x, int y, COLORREF color) {
-  static const char* const kRows[7] = {"XX....XX", ".XX..XX.", "..XXXX..", "...XX...",
-                                       "..XXXX..", ".XX..XX.", "XX....XX"};
-  for (int row = 0; row < 7; ++row)
-    for (int col = 0; col < 8; ++col)
-      if (kRows[row][col] == 'X') Fill(t, {x + col, y + row, x + col + 1, y + row + 1}, color);
-}
 
 // The longest prefix of text that fits in width pixels, with "..." when cut.
 std::string FitText(HDC hdc, const std::string& text, int width) {
@@ -90,10 +82,9 @@ void PaintCaption(HDC hdc, const DrawTarget& t, const WindowObj& w, const NcLayo
     textRight = b.left - 2;
     Fill(t, b, GetSysColor(COLOR_3DFACE));
     DrawEdge(hdc, &b, closePressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    const int shift = closePressed ? 1 : 0;
-    const int gx = l.closeBox.left + (l.closeBox.right - l.closeBox.left - 8) / 2 + shift;
-    const int gy = l.closeBox.top + (l.closeBox.bottom - l.closeBox.top - 7) / 2 + shift;
-    DrawCloseGlyph(t, gx, gy, GetSysColor(COLOR_BTNTEXT));
+    const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
+    ForEachCloseGlyphPixel(l.closeBox, closePressed ? 1 : 0,
+                           [&](int x, int y) { Fill(t, {x, y, x + 1, y + 1}, glyph); });
   }
 
   int textLeft = c.left + 3;
@@ -164,6 +155,17 @@ void PaintNonClientWith(HWND hwnd, bool closePressed) {
 }
 
 }  // namespace
+
+void ForEachCloseGlyphPixel(const RECT& box, int shift, const std::function<void(int, int)>& plot) {
+  constexpr int kWidth = 8, kHeight = 7;
+  static const char* const kRows[kHeight] = {"XX....XX", ".XX..XX.", "..XXXX..", "...XX...",
+                                             "..XXXX..", ".XX..XX.", "XX....XX"};
+  const int x = box.left + (box.right - box.left - kWidth) / 2 + shift;
+  const int y = box.top + (box.bottom - box.top - kHeight) / 2 + shift;
+  for (int row = 0; row < kHeight; ++row)
+    for (int col = 0; col < kWidth; ++col)
+      if (kRows[row][col] == 'X') plot(x + col, y + row);
+}
 
 NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
   NcLayout l;

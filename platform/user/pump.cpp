@@ -82,6 +82,8 @@ void SetPresenter(Presenter* presenter) { g_presenter = presenter; }
 
 Presenter* CurrentPresenter() { return g_presenter; }
 
+// Unsigned arithmetic throughout: the clock wraps after 2^32 ms as
+// GetTickCount's does, and never stops at its largest value.
 uint32_t PumpClock() { return g_virtualClock ? g_virtualNow : RealMs() + g_realOffset; }
 
 void AdvancePumpClock(uint32_t ms) {

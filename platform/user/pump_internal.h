@@ -38,7 +38,8 @@ bool TakePaint(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remov
 // A window procedure that does not validate gets no second WM_PAINT for the
 // same update area (instead of the pump spinning on it forever).
 bool TakeTimer(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove);
-// The earliest deadline of a timer that passes the filter; UINT32_MAX when none.
+// The earliest deadline of a timer that passes the filter (now for one that
+// is overdue); kNoDeadline when there is none.
 uint32_t NextTimerDeadline(HWND filter);
 void KillWindowTimers(HWND hwnd);
 

@@ -28,8 +28,7 @@ std::vector<Timer>& Timers() {
   return t;
 }
 
-// Clock values wrap; compare them by difference.
-bool IsDue(uint32_t due, uint32_t now) { return int32_t(now - due) >= 0; }
+bool IsDue(uint32_t due, uint32_t now) { return ClockDistance(due, now) >= 0; }
 
 bool Passes(const Timer& t, HWND filter) { return !filter || IsSelfOrDescendant(t.hwnd, filter); }
 
@@ -41,7 +40,7 @@ bool TakeTimer(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remov
   const uint32_t now = PumpClock();
   Timer* best = nullptr;
   for (Timer& t : Timers())
-    if (Passes(t, filter) && IsDue(t.due, now) && (!best || int32_t(t.due - best->due) < 0))
+    if (Passes(t, filter) && IsDue(t.due, now) && (!best || ClockDistance(best->due, t.due) < 0))
       best = &t;
   if (!best) return false;
   *out = {best->hwnd, WM_TIMER, best->id, 0, now, CursorPos()};
@@ -56,10 +55,12 @@ uint32_t NextTimerDeadline(HWND filter) {
   for (const Timer& t : Timers()) {
     if (!Passes(t, filter)) continue;
     const uint32_t due = IsDue(t.due, now) ? now : t.due;
-    if (!any || int32_t(due - best) < 0) best = due;
+    if (!any || ClockDistance(best, due) < 0) best = due;
     any = true;
   }
-  return any ? best : UINT32_MAX;
+  if (!any) return kNoDeadline;
+  // That value means "no timer": the timer is woken one millisecond later.
+  return best == kNoDeadline ? best + 1 : best;
 }
 
 void KillWindowTimers(HWND hwnd) {

@@ -6,6 +6,7 @@
 // again.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/user/window_internal.h"
@@ -90,6 +91,11 @@ struct NcLayout {
   RECT client{0, 0, 0, 0};
 };
 NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w);
+// The close glyph (two crossing diagonals two pixels wide, 8 by 7 pixels)
+// centred in a close box and moved `shift` pixels right and down: calls
+// plot(x, y) for each of its pixels. The frame and the message box's greyed
+// close box both draw it so.
+void ForEachCloseGlyphPixel(const RECT& box, int shift, const std::function<void(int, int)>& plot);
 LRESULT NcHitTest(HWND hwnd, POINT screenPt);
 void PaintNonClient(HWND hwnd);
 // The same with the close box drawn pressed or not.

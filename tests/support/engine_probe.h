@@ -9,9 +9,9 @@ struct cPictavoProbe {
 
   static HDC CheckDC(const cPictavo& e, Cell c) {
     switch (c) {
-      case Cell::Selected: return e.hCheckDC_Selected_;
-      case Cell::Unselected: return e.hCheckDC_Unselected_;
-      case Cell::Disabled: return e.hCheckDC_Disabled_;
+      case Cell::Selected: return e.CheckDC(cPictavo::CheckCell::Selected);
+      case Cell::Unselected: return e.CheckDC(cPictavo::CheckCell::Unselected);
+      case Cell::Disabled: return e.CheckDC(cPictavo::CheckCell::Disabled);
     }
     return 0;
   }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/display/cp1252.h"
+
 namespace pvtest {
 namespace {
 
@@ -30,18 +32,6 @@ class Parser {
     if (s_.substr(i_, w.size()) != w) return false;
     i_ += w.size();
     return true;
-  }
-  static void Utf8(std::string* out, unsigned cp) {
-    if (cp < 0x80) {
-      out->push_back(char(cp));
-    } else if (cp < 0x800) {
-      out->push_back(char(0xC0 | (cp >> 6)));
-      out->push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-      out->push_back(char(0xE0 | (cp >> 12)));
-      out->push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(char(0x80 | (cp & 0x3F)));
-    }
   }
   bool String(std::string* out) {
     if (!Eat('"')) return false;
@@ -73,7 +63,7 @@ class Parser {
             else if (h >= 'A' && h <= 'F') cp |= unsigned(h - 'A' + 10);
             else return false;
           }
-          Utf8(out, cp);  // the dump never needs surrogate pairs
+          pv::AppendUtf8(out, char32_t(cp));  // the dump never needs surrogate pairs
           break;
         }
         default: return false;

@@ -42,16 +42,33 @@ std::map<UINT, LRESULT>& Answers() {
   return answers;
 }
 
+std::map<UINT, Handler>& Handlers() {
+  static std::map<UINT, Handler> handlers;
+  return handlers;
+}
+
 CallHook& Hook() {
   static CallHook hook;
   return hook;
 }
 
 LRESULT Record(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  RecordedCalls().push_back({hwnd, msg, wParam, lParam});
+  ProcCall call{hwnd, msg, wParam, lParam};
+  if (msg == WM_MEASUREITEM)
+    if (const auto* mis = static_cast<const MEASUREITEMSTRUCT*>(pv::PointerFromParam(lParam, sizeof(MEASUREITEMSTRUCT))))
+      call.measure = *mis;
+  if (msg == WM_DRAWITEM)
+    if (const auto* dis = static_cast<const DRAWITEMSTRUCT*>(pv::PointerFromParam(lParam, sizeof(DRAWITEMSTRUCT))))
+      call.draw = *dis;
+  RecordedCalls().push_back(call);
   if (Hook()) Hook()(hwnd, msg, wParam, lParam);
   const auto it = Answers().find(msg);
   if (it != Answers().end()) return it->second;
+  // A copy: the handler may replace itself.
+  if (const auto h = Handlers().find(msg); h != Handlers().end() && h->second) {
+    const Handler handler = h->second;
+    return handler(hwnd, msg, wParam, lParam);
+  }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -69,7 +86,22 @@ std::vector<ProcCall>& RecordedCalls() {
 
 void SetAnswer(UINT msg, LRESULT value) { Answers()[msg] = value; }
 void ClearAnswers() { Answers().clear(); }
+void SetHandler(UINT msg, Handler handler) { Handlers()[msg] = std::move(handler); }
 void SetCallHook(CallHook hook) { Hook() = std::move(hook); }
+
+void ResetRecorder() {
+  RecordedCalls().clear();
+  Answers().clear();
+  Handlers().clear();
+  Hook() = nullptr;
+}
+
+bool CalledInOrder(const std::vector<std::pair<HWND, UINT>>& want) {
+  size_t i = 0;
+  for (const ProcCall& c : RecordedCalls())
+    if (i < want.size() && c.hwnd == want[i].first && c.msg == want[i].second) ++i;
+  return i == want.size();
+}
 
 std::vector<ProcCall> CallsOf(HWND hwnd, UINT msg) {
   std::vector<ProcCall> out;

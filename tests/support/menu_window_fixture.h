@@ -1,10 +1,12 @@
-// Windows with a menu tree built from a short table, a previous window
-// procedure that records what reaches it, and a log of the engine's menu
-// events: what the engine tests attach to and observe.
+// Windows with a menu tree built from a short table, a window procedure
+// that records what reaches it (the one recorder of the window, menu and
+// engine tests), and a log of the engine's menu events: what the tests
+// attach to and observe.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,26 +32,40 @@ HMENU BuildMenuBar(const std::vector<MenuRow>& rows);
 // File (New, Open, separator, Exit) and Edit (Undo, "&Copy\tCtrl+C").
 std::vector<MenuRow> FileEditRows();
 
-// What reached the recording procedure.
+// What reached the recording procedure. The item structures that
+// WM_MEASUREITEM and WM_DRAWITEM lend are copied as they arrived, since the
+// pointer in lParam is valid only while the message is handled.
 struct ProcCall {
   HWND hwnd;
   UINT msg;
   WPARAM wParam;
   LPARAM lParam;
+  std::optional<MEASUREITEMSTRUCT> measure = std::nullopt;
+  std::optional<DRAWITEMSTRUCT> draw = std::nullopt;
 };
 
-// The procedure every MenuWindow starts with: records each message and
-// answers Answer(msg) when one was set, else DefWindowProcA's answer.
+// The procedure every MenuWindow starts with (and any test window may use):
+// records each message and answers Answer(msg) when one was set, else what
+// the message's handler returns, else DefWindowProcA's answer.
 WNDPROC RecordingProc();
 std::vector<ProcCall>& RecordedCalls();
 void SetAnswer(UINT msg, LRESULT value);
 void ClearAnswers();
+// A test's own handling of a message (painting, measuring, a step at each
+// WM_ENTERIDLE); it may call DefWindowProcA itself.
+using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+void SetHandler(UINT msg, Handler handler);
+// Forgets the calls, answers, handlers and the hook.
+void ResetRecorder();
 // Called by the recording procedure for every message, before it answers,
 // so a test can look at what the message points to while it is lent.
 using CallHook = std::function<void(HWND, UINT, WPARAM, LPARAM)>;
 void SetCallHook(CallHook hook);
 // Calls of one window with one message.
 std::vector<ProcCall> CallsOf(HWND hwnd, UINT msg);
+// Whether want appears among the calls in this order (others may come
+// between).
+bool CalledInOrder(const std::vector<std::pair<HWND, UINT>>& want);
 
 // A top-level window with a menu bar from rows (none when rows is empty).
 class MenuWindow {

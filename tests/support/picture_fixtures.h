@@ -1,15 +1,16 @@
-// Small pictures for the toolkit's picture tests, and a fixture that fails
-// a test which leaves any GDI object behind.
+// Small pictures for the toolkit's picture tests (the makers shared with
+// the benchmarks are in bitmap_makers.h), and a fixture that fails a test
+// which leaves any GDI object behind.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/diagnostics.h"
 #include "platform/win32.h"
+#include "tests/support/bitmap_makers.h"
 
 namespace pvtest {
 
@@ -24,17 +25,6 @@ class NoLeaks : public ::testing::Test {
   int gdiBefore_ = 0;
 };
 
-// A 32-bit colour bitmap whose pixel (x, y) is paint(x, y).
-inline HBITMAP MakeBitmap(int width, int height, const std::function<COLORREF(int, int)>& paint) {
-  HBITMAP bmp = CreateBitmap(width, height, 1, 32, nullptr);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pv::SetBitmapPixel(bmp, x, y, paint(x, y));
-  return bmp;
-}
-inline HBITMAP MakeSolidBitmap(int width, int height, COLORREF color) {
-  return MakeBitmap(width, height, [color](int, int) { return color; });
-}
-
 // The bitmap's pixel bytes as GetBitmapBits reports them.
 inline std::vector<uint8_t> Bits(HBITMAP bmp) {
   BITMAP bm{};
@@ -48,17 +38,6 @@ inline BITMAP BitmapRecord(HANDLE bmp) {
   BITMAP bm{};
   GetObjectA(bmp, sizeof bm, &bm);
   return bm;
-}
-
-// A colour icon (or cursor) of one colour with an all-opaque mask.
-inline HICON MakeIcon(int width, int height, COLORREF color, bool icon = true) {
-  HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);  // all 0: opaque
-  HBITMAP image = MakeSolidBitmap(width, height, color);
-  const ICONINFO info{icon ? TRUE : FALSE, 0, 0, mask, image};
-  HICON h = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(image);
-  return h;
 }
 
 // A monochrome icon: its mask bitmap is twice the height (AND over XOR).

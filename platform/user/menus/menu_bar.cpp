@@ -80,12 +80,12 @@ bool GetBarLayout(HWND hwnd, BarLayout* out) {
 int BarItemAt(HWND hwnd, POINT screen) {
   BarLayout bl;
   RECT wr;
-  if (!GetBarLayout(hwnd, &bl) || !WindowRectOnScreen(hwnd, &wr)) return -2;
+  if (!GetBarLayout(hwnd, &bl) || !WindowRectOnScreen(hwnd, &wr)) return kOffBar;
   const POINT p{screen.x - wr.left, screen.y - wr.top};
-  if (!PointInRect(bl.bar, p)) return -2;
+  if (!PointInRect(bl.bar, p)) return kOffBar;
   for (size_t i = 0; i < bl.items.size(); ++i)
     if (PointInRect(bl.items[i], p)) return int(i);
-  return -1;
+  return kOnBarNoItem;
 }
 
 bool BarItemScreenRect(HWND hwnd, int index, RECT* out) {

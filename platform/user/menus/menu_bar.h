@@ -24,8 +24,10 @@ struct BarLayout {
 // The layout of a window's menu bar where the non-client layout puts it;
 // false when the window has no (valid) menu bar.
 bool GetBarLayout(HWND hwnd, BarLayout* out);
-// The bar item under a screen point: its index, -1 on the bar but on no
-// item, -2 off the bar.
+// The bar item under a screen point: its index, kOnBarNoItem on the bar but
+// on no item, kOffBar off the bar.
+constexpr int kOnBarNoItem = -1;
+constexpr int kOffBar = -2;
 int BarItemAt(HWND hwnd, POINT screen);
 // The item's rectangle in screen coordinates.
 bool BarItemScreenRect(HWND hwnd, int index, RECT* out);

@@ -4,6 +4,7 @@
 #include "platform/user/menus/menu_loop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menu_internal.h"
@@ -16,9 +17,14 @@ namespace {
 MenuLoop* g_active = nullptr;
 constexpr uint32_t kShowTimer = 0x7FF0;  // on a popup window: the show delay
 constexpr size_t kMaxDepth = 64;         // open popups at most
+// WM_MENUSELECT's flags: the item's own 16 bits but MF_MOUSESELECT, which
+// says how the item was reached, not what it is.
+constexpr UINT kSelectItemFlags = 0xFFFF & ~MF_MOUSESELECT;
+// WM_MENUSELECT's flags, with no menu, when the menu closes.
+constexpr WORD kMenuClosing = 0xFFFF;
 
 WORD SelectFlags(const MenuItem& it, bool mouse) {
-  return WORD((it.flags & 0x7FFF) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0));
+  return WORD((it.flags & kSelectItemFlags) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0));
 }
 
 // WM_MENUSELECT for an item: a command by its id, an opener by its position.
@@ -217,7 +223,7 @@ void FinishLoop(MenuLoop& L) {
   L.barSel = -1;
   L.dropped = false;
   if (L.bar) RepaintMenuBar(L.owner);
-  Notify(L, WM_MENUSELECT, MAKELONG(0, 0xFFFF), 0);
+  Notify(L, WM_MENUSELECT, MAKELONG(0, kMenuClosing), 0);
   CloseLevelsFrom(L, 0);
   g_active = nullptr;
   Notify(L, WM_EXITMENULOOP, L.bar ? FALSE : TRUE, 0);
@@ -256,7 +262,7 @@ bool ItemAt(HMENU menu, int index, MenuItem* out) {
 
 int ItemCount(HMENU menu) {
   MenuObj* m = LookupMenu(menu);
-  return m ? int(std::min<size_t>(m->items.size(), 0x7FFFFFFF)) : -1;
+  return m ? int(std::min<size_t>(m->items.size(), size_t(std::numeric_limits<int>::max()))) : -1;
 }
 
 POINT LevelOrigin(const MenuLevel& lvl) {
@@ -398,7 +404,7 @@ void CancelHover(MenuLoop& L) {
 bool BeginMenuLoop(MenuLoop& L, HMENU initMenu, BOOL popupMode) {
   if (g_active) return false;
   g_active = &L;
-  DWORD delay = 400;
+  DWORD delay = kDefaultShowDelayMs;
   if (SystemParametersInfoA(SPI_GETMENUSHOWDELAY, 0, &delay, 0)) L.showDelay = delay;
   Notify(L, WM_ENTERMENULOOP, WPARAM(popupMode), 0);
   Notify(L, WM_INITMENU, WPARAM(initMenu), 0);

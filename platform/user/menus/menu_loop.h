@@ -24,6 +24,9 @@ struct MenuLevel {
   int opener = -1;     // position of the item that opened it (the bar's or the parent's)
 };
 
+// The submenu show delay when SPI_GETMENUSHOWDELAY gives none.
+constexpr UINT kDefaultShowDelayMs = 400;
+
 struct MenuLoop {
   HWND owner = 0;      // receives every notification and the command
   HMENU bar = 0;       // menu bar loops; 0 for TrackPopupMenu
@@ -35,7 +38,7 @@ struct MenuLoop {
   bool done = false;
   bool chosen = false;
   UINT command = 0;
-  UINT showDelay = 400;  // SPI_GETMENUSHOWDELAY
+  UINT showDelay = kDefaultShowDelayMs;  // SPI_GETMENUSHOWDELAY
   int hoverLevel = -1;   // an opener waiting for the show delay
   int hoverItem = -1;
   // The item the last WM_MENUSELECT named. A popup only opens right after

@@ -10,7 +10,7 @@ namespace pv {
 void TrackMenuBarMouse(HWND hwnd, POINT screenPt) {
   if (InMenuLoop()) return;
   const HMENU bar = GetMenu(hwnd);
-  const int item = bar ? BarItemAt(hwnd, screenPt) : -2;
+  const int item = bar ? BarItemAt(hwnd, screenPt) : kOffBar;
   if (item < 0) return;
   MenuLoop L;
   L.owner = hwnd;

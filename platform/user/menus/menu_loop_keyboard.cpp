@@ -8,6 +8,11 @@
 namespace pv {
 namespace {
 
+// Characters below this, and DEL, are control characters, which reach the
+// loop as keys.
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
 // Text items of a menu whose mnemonic is ch, in order.
 std::vector<int> MatchMnemonic(HMENU menu, unsigned char ch) {
   std::vector<int> out;
@@ -150,7 +155,7 @@ void OnKeyDown(MenuLoop& L, UINT vk) {
 }
 
 void OnChar(MenuLoop& L, unsigned char ch) {
-  if (ch < 0x20 || ch == 0x7F) return;  // Enter, Esc, Tab... come as keys
+  if (ch < kFirstPrintable || ch == kDelete) return;  // Enter, Esc, Tab... came as keys
   HandleMnemonic(L, L.levels.empty() ? -1 : int(L.levels.size() - 1), ch);
 }
 

@@ -33,7 +33,7 @@ Hit HitTest(const MenuLoop& L, POINT p) {
   }
   if (L.bar) {
     const int j = BarItemAt(L.owner, p);
-    if (j >= -1) return {Hit::Kind::Bar, 0, j};
+    if (j != kOffBar) return {Hit::Kind::Bar, 0, j};
   }
   return {};
 }
@@ -103,7 +103,9 @@ void OnButtonDown(MenuLoop& L, POINT screen) {
     }
     case Hit::Kind::Bar:
       // A click on the open item, or on the bar beside the items, closes.
-      if (h.item < 0 || (h.item == L.barSel && L.dropped)) {
+      // A command item on the bar opens nothing, so a press on it while
+      // another popup was dropped keeps the loop: the release chooses it.
+      if (h.item < 0 || (h.item == L.barSel && L.dropped && !L.levels.empty())) {
         L.done = true;
         return;
       }

@@ -61,19 +61,13 @@ void PaintDisabledCloseBox(HWND hwnd) {
   RECT b = nc.closeBox;
   FillRect(hdc, &b, GetSysColorBrush(COLOR_3DFACE));
   DrawEdge(hdc, &b, EDGE_RAISED, BF_RECT);
-  static const char* const kRows[7] = {"XX....XX", ".XX..XX.", "..XXXX..", "...XX...",
-                                       "..XXXX..", ".XX..XX.", "XX....XX"};
-  const int gx = b.left + (b.right - b.left - 8) / 2;
-  const int gy = b.top + (b.bottom - b.top - 7) / 2;
   const struct {
     int shift;
     int color;
   } passes[2] = {{1, COLOR_3DHIGHLIGHT}, {0, COLOR_GRAYTEXT}};
   for (const auto& p : passes) {
     const COLORREF c = GetSysColor(p.color);
-    for (int row = 0; row < 7; ++row)
-      for (int col = 0; col < 8; ++col)
-        if (kRows[row][col] == 'X') SetPixel(hdc, gx + col + p.shift, gy + row + p.shift, c);
+    ForEachCloseGlyphPixel(b, p.shift, [&](int x, int y) { SetPixel(hdc, x, y, c); });
   }
   ReleaseDC(hwnd, hdc);
 }

@@ -1,0 +1,78 @@
+// What the menu benchmarks share: a window whose File popup holds 20
+// commands with shortcuts (every fifth one checked), a window procedure
+// that composes the screen each time the menu loop idles, as the pump does
+// before it waits, and the measured cycle: one click on File opens the
+// popup, which is laid out, painted and composed, and the loop closes again
+// when the (empty) input runs out.
+//
+// Rule: a benchmark built on it starts with PrepareMenuPump and destroys
+// its window before it returns, so the programs' cases do not meet.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/presenter.h"
+#include "platform/user/introspect.h"
+#include "platform/user/menus/menu_internal.h"
+#include "platform/user/pump_internal.h"
+#include "platform/win32.h"
+
+namespace bench {
+
+constexpr int kMenuItems = 20;
+
+// Screens composed by ComposingProc since the last OpenAndCloseFileMenu began.
+inline int g_composed = 0;
+
+inline LRESULT ComposingProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_ENTERIDLE) {
+    pv::ComposeScreen();  // what the pump shows before it waits
+    ++g_composed;
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+// The caption of command i, without its shortcut.
+inline std::string CommandLabel(int i) { return "&Command number " + std::to_string(i + 1); }
+
+// No presenter, a virtual clock and an empty queue: the menu loop ends as
+// soon as its queue is empty.
+inline void PrepareMenuPump() {
+  pv::SetPresenter(nullptr);
+  pv::SetVirtualClock(true);
+  pv::ResetMessageQueue();
+}
+
+// A shown window, height pixels high, with the File popup on its menu bar.
+inline HWND MakeMenuWindow(const char* title, int height) {
+  const HMENU file = CreatePopupMenu();
+  for (int i = 0; i < kMenuItems; ++i) {
+    const std::string text = CommandLabel(i) + "\tCtrl+" + std::string(1, char('A' + i));
+    AppendMenuA(file, MF_STRING | (i % 5 == 4 ? MF_CHECKED : 0), UINT(100 + i), text.c_str());
+  }
+  const HMENU bar = CreateMenu();
+  AppendMenuA(bar, MF_POPUP, file, "&File");
+  const HWND hwnd = CreateWindowExA(0, "Bench", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480,
+                                    height, 0, 0, RegisterWindowProc(ComposingProc));
+  SetMenu(hwnd, bar);
+  UpdateWindow(hwnd);
+  return hwnd;
+}
+
+// The measured loop: one open + compose + close cycle of the File popup per
+// iteration; an error when a cycle composed nothing.
+inline void OpenAndCloseFileMenu(benchmark::State& state, HWND hwnd) {
+  const RECT item = pv::MenuBarItems(hwnd).at(0).rect;
+  const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  g_composed = 0;
+  for (auto _ : state) {
+    pv::TrackMenuBarMouse(hwnd, at);
+    benchmark::ClobberMemory();
+  }
+  if (g_composed != int(state.iterations())) state.SkipWithError("the popup was not composed");
+}
+
+}  // namespace bench
