@@ -252,6 +252,14 @@ TEST_F(ControlsTest, GroupBoxEtchedFrameWithCaptionGapIsTransparentToClicks) {
   Settle();
   EXPECT_EQ(g_parentMouse, std::vector<UINT>{WM_LBUTTONDOWN}) << "the click reached the parent";
   EXPECT_TRUE(g_notes.empty());
+  // A control inside the group box (its child) still takes clicks.
+  const HWND inside = CreateWindowExA(0, "BUTTON", "In", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 30,
+                                      100, 20, g, HMENU(6), 0, nullptr);
+  Mouse(Type::MouseDown, Centre(inside));
+  Mouse(Type::MouseUp, Centre(inside));
+  Settle();
+  EXPECT_EQ(SendMessageA(inside, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(g_parentMouse.size(), 1u);
 }
 
 TEST_F(ControlsTest, ClicksNotifyOnReleaseOverTheButton) {
@@ -516,6 +524,34 @@ TEST_F(ControlsTest, StaticImages) {
   EXPECT_EQ(At(r.left + 5, r.top + 5), kRed);
   DestroyWindow(s);
   EXPECT_NE(GetObjectType(bmp), 0u) << "the bitmap stays the caller's";
+
+  // An icon of the same size, blue, with an opaque mask.
+  const HBITMAP mask = CreateBitmap(20, 10, 1, 1, nullptr);
+  {
+    const HDC mem = CreateCompatibleDC(0);
+    const HGDIOBJ old = SelectObject(mem, bmp);
+    const RECT all{0, 0, 20, 10};
+    const HBRUSH blue = CreateSolidBrush(kBlue);
+    FillRect(mem, &all, blue);
+    DeleteObject(blue);
+    SelectObject(mem, mask);
+    PatBlt(mem, 0, 0, 20, 10, BLACKNESS);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+  }
+  ICONINFO ii{TRUE, 0, 0, mask, bmp};
+  const HICON icon = CreateIconIndirect(&ii);
+  ASSERT_NE(icon, 0u);
+  const HWND i = Make("STATIC", "", SS_ICON, {10, 10, 100, 100}, 2);
+  EXPECT_EQ(SendMessageA(i, STM_SETICON, WPARAM(icon), 0), 0);
+  EXPECT_EQ(HICON(SendMessageA(i, STM_GETICON, 0, 0)), icon);
+  Settle();
+  const RECT ir = OnScreen(i);
+  EXPECT_EQ(ir.right - ir.left, 20) << "sized to its icon";
+  EXPECT_EQ(At(ir.left + 3, ir.top + 3), kBlue);
+  DestroyWindow(i);
+  EXPECT_TRUE(DestroyIcon(icon)) << "the icon stays the caller's";
+  DeleteObject(mask);
   DeleteObject(bmp);
 }
 

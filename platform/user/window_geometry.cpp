@@ -30,7 +30,8 @@ LPARAM PackPoint(LONG x, LONG y) {
 
 // The deepest showing, enabled child of hwnd under the screen point. A
 // child that answers WM_NCHITTEST with HTTRANSPARENT there (a group box, a
-// static without SS_NOTIFY) lets the point through to what lies beneath.
+// static without SS_NOTIFY) lets the point through to the siblings beneath
+// it, once its own children had their turn.
 HWND ChildAt(HWND hwnd, POINT pt, int depth) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w || depth > 512) return hwnd;
@@ -41,10 +42,11 @@ HWND ChildAt(HWND hwnd, POINT pt, int depth) {
     WindowObj* c = LookupWindow(*it);
     RECT r;
     if (!c || !c->visible || !c->enabled || !WindowRectOnScreen(*it, &r) || !Contains(r, pt)) continue;
-    if (SendMessageA(*it, WM_NCHITTEST, 0, PackPoint(pt.x, pt.y)) == HTTRANSPARENT) continue;
-    if (LookupWindow(*it)) return ChildAt(*it, pt, depth + 1);
+    const HWND hit = ChildAt(*it, pt, depth + 1);
+    if (hit != *it) return hit;  // one of its children took the point
+    if (SendMessageA(*it, WM_NCHITTEST, 0, PackPoint(pt.x, pt.y)) != HTTRANSPARENT) return *it;
   }
-  return LookupWindow(hwnd) ? hwnd : 0;
+  return hwnd;
 }
 
 // Coordinates a caller passes may be anywhere in 32 bits.
