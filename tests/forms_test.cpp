@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/diagnostics.h"
+#include "platform/display/menu_names.h"
 #include "platform/display/screen_dump.h"
+#include "platform/display/script.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen_units.h"
@@ -704,6 +706,57 @@ TEST_F(FormsTest, TheDumpNamesChildWindows) {
   EXPECT_EQ(named, (std::vector<std::string>{"Frame1", "Frame2", "optA", "optB*", "optTrue",
                                              "optFalse*", "cmdOK", "cmdCancel"}));
   form.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTest, ScriptsClickControlsByName) {
+  forms::Form small(SmallForm());
+  FormDescription od = OptionsForm();
+  od.centred = false;  // beside the small form, not over it
+  forms::Form options(od);
+  std::vector<std::string> seen;
+  small.On("lblHello").DblClick = [&](Event& e) { seen.push_back("dbl " + e.name); };
+  small.On("imgPic").Click = [&](Event& e) {
+    seen.push_back("click imgPic" + std::to_string(e.index));
+  };
+  options.On("cmdCancel").Click = [&](Event& e) { seen.push_back("click " + e.name); };
+  options.On("optA").Click = [&](Event& e) { seen.push_back("click " + e.name); };
+  ASSERT_TRUE(small.Show());
+  ASSERT_TRUE(options.Show());
+  input_.PushScript(
+      "click-control frmOptions.cmdCancel\n"
+      "click-control FRMOPTIONS.opta\n"  // names compare without case
+      "dblclick-control frmSmall.lblHello\n"
+      "click-control frmSmall.imgPic(1)\n");
+  RunInput();
+  EXPECT_EQ(seen, (std::vector<std::string>{"click cmdCancel", "click optA", "dbl lblHello",
+                                            "click imgPic1"}));
+
+  // What is missing is named.
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"click-control frmNone.cmdOK", "no visible window 'frmNone'"},
+        Case{"click-control frmOptions.cmdNone", "no control 'cmdNone' on 'frmOptions'"},
+        Case{"click-control frmSmall.imgPic", "no control 'imgPic'"},
+        Case{"click-control frmSmall.imgPic(x)", "bad control name 'imgPic(x)'"}}) {
+    const pv::ParsedScript parsed = pv::ParseScript(c.line);
+    ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+    POINT cursor{0, 0};
+    pv::NamedStep step;
+    std::string error;
+    EXPECT_FALSE(pv::StepOfCommand(parsed.commands[0], 0, &cursor, &step, &error)) << c.line;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  for (const char* bad : {"click-control frmSmall", "click-control a.b.c", "dblclick-control"})
+    EXPECT_EQ(pv::ParseScript(bad).errors.size(), 1u) << bad;
+  options.Unload();
+  small.Unload();
 }
 
 }  // namespace

@@ -110,17 +110,18 @@ std::string ScreenDumpJson() {
   const std::vector<WindowInfo> windows = VisibleWindows();
   for (size_t i = 0; i < windows.size(); ++i) {
     const WindowInfo& w = windows[i];
-    const std::vector<DescribedControl> described = DescribeWindowControls(w.hwnd);
+    const WindowDescription described = DescribeWindow(w.hwnd);
     ControlNames names;
-    for (const DescribedControl& d : described)
+    for (const DescribedControl& d : described.controls)
       if (d.hwnd) names[d.hwnd] = &d;
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
-         ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
+         ", \"name\": " + JsonString(described.name) + ", \"rect\": " + Rect(w.rect) +
+         ", \"active\": " + Bool(w.active) +
          ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
          ",\n     \"client\": " + Rect(w.client) +
          ",\n     \"children\": " + Children(w.children, "     ", names) +
-         ",\n     \"controls\": " + Controls(described, "     ") + "}";
+         ",\n     \"controls\": " + Controls(described.controls, "     ") + "}";
   }
   s += windows.empty() ? "],\n" : "\n  ],\n";
   s += "  \"popups\": [";

@@ -1,6 +1,6 @@
-// What the headless dump shows of a form: its controls with their names,
-// the windowless ones included. The one file of the toolkit that talks to
-// the stand-in's introspection (a real platform has no dump).
+// What the headless dump and the by-name script commands see of a form: its
+// name and its controls with their names, the windowless ones included. The one file of the toolkit
+// that talks to the stand-in's introspection (a real platform has no dump).
 #include <algorithm>
 
 #include "platform/forms/form_internal.h"
@@ -11,17 +11,23 @@ namespace {
 
 const char* WindowlessClass(ControlKind k) {
   switch (k) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::Line: return "Line";
-    case ControlKind::Image: return "Image";
-    default: return "";
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::Line:
+      return "Line";
+    case ControlKind::Image:
+      return "Image";
+    default:
+      return "";
   }
 }
 
-std::vector<pv::DescribedControl> Describe(HWND hwnd) {
-  std::vector<pv::DescribedControl> out;
+pv::WindowDescription Describe(HWND hwnd) {
+  pv::WindowDescription desc;
   FormState* f = FormOfWindow(hwnd);
-  if (!f || f->hwnd != hwnd || !f->loaded) return out;
+  if (!f || f->hwnd != hwnd || !f->loaded) return desc;
+  desc.name = f->desc.name;
+  std::vector<pv::DescribedControl>& out = desc.controls;
   POINT origin{0, 0};
   ClientToScreen(hwnd, &origin);
   for (auto& up : f->controls) {
@@ -55,7 +61,7 @@ std::vector<pv::DescribedControl> Describe(HWND hwnd) {
     }
     out.push_back(std::move(d));
   }
-  return out;
+  return desc;
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ std::vector<PopupInfo> OpenPopups();
 std::vector<PopupItemInfo> MenuBarItems(HWND hwnd);
 
 // What a window's toolkit knows and the window manager cannot see: the
-// controls without a window that the window paints itself, and the names
-// the toolkit gave its child windows. A toolkit registers one describer;
-// the dump asks it about every visible top-level window. Read-only: a
-// describer reports, it changes nothing.
+// window's own name, the controls without a window that the window paints
+// itself, and the names the toolkit gave its child windows. A toolkit
+// registers one describer; the dump and the by-name script commands ask it
+// about visible top-level windows. Read-only: a describer reports, it
+// changes nothing.
 struct DescribedControl {
   HWND hwnd = 0;          // the child window; 0 for a windowless control
   std::string className;  // the window's class, or the toolkit's kind ("Label", "Line", "Image")
@@ -77,10 +78,14 @@ struct DescribedControl {
   bool enabled = true;
   bool visible = true;
 };
-using WindowDescriber = std::function<std::vector<DescribedControl>(HWND)>;
+struct WindowDescription {
+  std::string name;  // the toolkit's name of the window (a form's name); empty for none
+  std::vector<DescribedControl> controls;
+};
+using WindowDescriber = std::function<WindowDescription(HWND)>;
 // Replaces the describer (an empty function removes it).
 void SetWindowDescriber(WindowDescriber describer);
 // The describer's answer for a window; empty without one.
-std::vector<DescribedControl> DescribeWindowControls(HWND hwnd);
+WindowDescription DescribeWindow(HWND hwnd);
 
 }  // namespace pv

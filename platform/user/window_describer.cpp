@@ -14,10 +14,10 @@ WindowDescriber& Describer() {
 
 void SetWindowDescriber(WindowDescriber describer) { Describer() = std::move(describer); }
 
-std::vector<DescribedControl> DescribeWindowControls(HWND hwnd) {
+WindowDescription DescribeWindow(HWND hwnd) {
   // Copied: a describer may replace itself while it runs.
   const WindowDescriber d = Describer();
-  return d ? d(hwnd) : std::vector<DescribedControl>{};
+  return d ? d(hwnd) : WindowDescription{};
 }
 
 }  // namespace pv
