@@ -54,13 +54,12 @@ class FormsTest : public ::testing::Test {
   // Runs the pushed input through the toolkit's loop until it is used up.
   void RunInput() { forms::Run(); }
   void ExpectNoLeaks() {
-    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window) - hiddenOwner_, windows_);
+    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows_);
     EXPECT_EQ(pv::LiveGdiObjects(), gdi_);
   }
   RecordingPresenter input_;
   int windows_ = 0;
   int gdi_ = 0;
-  int hiddenOwner_ = 0;
 };
 
 FormDescription SmallForm() {
@@ -757,6 +756,38 @@ TEST_F(FormsTest, ScriptsClickControlsByName) {
     EXPECT_EQ(pv::ParseScript(bad).errors.size(), 1u) << bad;
   options.Unload();
   small.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTest, LoadAndUnloadLeaveNothingBehind) {
+  const int menus = pv::LiveObjects(pv::ObjectKind::Menu);
+  const int tables = pv::LiveObjects(pv::ObjectKind::AcceleratorTable);
+  FormDescription d = OptionsForm();
+  d.menus = SmallForm().menus;
+  d.controls.push_back(forms::Label("lblFont", "Font", {0, 0, 600, 300})
+                           .Font({"MS Sans Serif", 9.75, true, false, true}));
+  d.controls.push_back(forms::PictureBox("picBox", {3000, 1500, 600, 600}));
+  forms::Form form(d);
+  // The hidden owner of forms kept out of the task bar lives on.
+  FormDescription hidden = SmallForm();
+  hidden.showInTaskbar = false;
+  forms::Form owned(hidden);
+  ASSERT_TRUE(owned.Load());
+  owned.Unload();
+  const int windows = pv::LiveObjects(pv::ObjectKind::Window);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(form.Show());
+    UpdateWindow(form.hWnd());
+    form.Menu("mnuHidden").SetVisible(true);  // rebuilds the bar
+    form.Unload();
+  }
+  EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows);
+  EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Menu), menus);
+  EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::AcceleratorTable), tables);
+  EXPECT_EQ(pv::LiveGdiObjects(), gdi_);
 }
 
 }  // namespace
