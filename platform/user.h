@@ -710,7 +710,9 @@ constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_LEFTTEXT = 0x0020;
 constexpr DWORD BS_NOTIFY = 0x4000;
 
-// Button messages. BM_SETCHECK takes BST_*; BM_GETSTATE gives the check
+// Button messages. BM_SETCHECK takes BST_* (a radio button also gains
+// WS_TABSTOP when checked and loses it when unchecked, so Tab enters a
+// radio group at its checked button); BM_GETSTATE gives the check
 // state with BST_PUSHED and BST_FOCUS; BM_SETSTATE draws the button pushed
 // (wParam TRUE) or not; BM_SETSTYLE changes the style (lParam TRUE
 // repaints); BM_CLICK clicks the button as the mouse would.
@@ -801,8 +803,10 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 // IDCANCEL; Alt+mnemonic (and the plain key when the focused control takes
 // no characters): the control whose text marks it with "&" is clicked, or
 // focused (a static's mnemonic goes to the control after it). Controls that
-// answer WM_GETDLGCODE with DLGC_WANT* keep those keys. Every other message
-// of the dialog is translated and dispatched; TRUE when the message was the
+// answer WM_GETDLGCODE with DLGC_WANT* keep those keys. The default push
+// button's frame follows the focus onto push buttons and returns to the
+// dialog's own default when the focus leaves them. Every other message of
+// the dialog is translated and dispatched; TRUE when the message was the
 // dialog's.
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr UINT DM_SETDEFID = WM_USER + 1;

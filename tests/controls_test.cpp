@@ -35,7 +35,9 @@ struct Note {
 };
 std::vector<Note> g_notes;
 std::vector<UINT> g_parentMouse;
+std::vector<UINT> g_colourAsks;  // WM_CTLCOLOR* the parent heard
 HBRUSH g_staticBrush = 0;  // the parent's answer to WM_CTLCOLORSTATIC, 0 = default
+bool g_opaqueText = false;  // the parent leaves the DC opaque, in green
 
 LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -43,9 +45,11 @@ LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: g_parentMouse.push_back(msg); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
+      g_colourAsks.push_back(msg);
       if (!g_staticBrush) break;
       SetTextColor(HDC(wParam), kBlue);
-      SetBkMode(HDC(wParam), TRANSPARENT);
+      SetBkColor(HDC(wParam), RGB(0, 255, 0));
+      if (!g_opaqueText) SetBkMode(HDC(wParam), TRANSPARENT);
       return LRESULT(g_staticBrush);
     default: break;
   }
@@ -86,7 +90,9 @@ class ControlsTest : public ::testing::Test {
     pv::ResetMessageQueue();
     g_notes.clear();
     g_parentMouse.clear();
+    g_colourAsks.clear();
     g_staticBrush = 0;
+    g_opaqueText = false;
     windows_ = pv::LiveObjects(pv::ObjectKind::Window);
     gdi_ = pv::LiveGdiObjects();
     parent_ = CreateWindowExA(0, "Parent", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500,
@@ -401,8 +407,18 @@ TEST_F(ControlsTest, ParentColoursArePaintedExceptOnPushButtons) {
   EXPECT_EQ(Count(sr, kBlack), 0);
   EXPECT_EQ(At(rr.right - 2, rr.bottom - 2), kRed);
   EXPECT_GT(Count(rr, kBlue), 5);
+  EXPECT_EQ(std::count(g_colourAsks.begin(), g_colourAsks.end(), WM_CTLCOLORBTN), 1)
+      << "the push button asks, as on the platform";
+  EXPECT_EQ(std::count(g_colourAsks.begin(), g_colourAsks.end(), WM_CTLCOLORSTATIC), 2);
   EXPECT_EQ(At(pr.right - 4, pr.bottom - 4), kFace) << "push buttons keep the system colours";
   EXPECT_EQ(Count(pr, kRed), 0);
+  EXPECT_EQ(Count(sr, RGB(0, 255, 0)), 0);
+  // A DC left opaque paints the static's text cells in its background colour.
+  g_opaqueText = true;
+  InvalidateRect(s, nullptr, TRUE);
+  Settle();
+  EXPECT_GT(Count(sr, RGB(0, 255, 0)), 20);
+  EXPECT_EQ(At(sr.right - 2, sr.bottom - 2), kRed);
 }
 
 TEST_F(ControlsTest, StaticStylesPaint) {
@@ -467,6 +483,15 @@ TEST_F(ControlsTest, StaticTextAlignmentAndWordWrap) {
     }
     DestroyWindow(s);
   }
+}
+
+TEST_F(ControlsTest, StaticPrefixUnlessNoPrefix) {
+  const HWND prefix = Make("STATIC", "&Name", SS_LEFT, {10, 10, 110, 30}, 1);
+  const HWND plain = Make("STATIC", "&Name", SS_LEFT | SS_NOPREFIX, {10, 40, 110, 60}, 2);
+  Settle();
+  const RECT a = Ink(OnScreen(prefix), kBlack), b = Ink(OnScreen(plain), kBlack);
+  EXPECT_GT(b.right - b.left, a.right - a.left + 4) << "SS_NOPREFIX shows the &";
+  EXPECT_EQ(a.bottom - a.top, b.bottom - b.top + 2) << "the prefix underlines N";
 }
 
 TEST_F(ControlsTest, StaticNotifyTextAndFont) {
@@ -578,6 +603,49 @@ TEST_F(ControlsTest, ManyControlsLeaveNothingBehind) {
   EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows);
   EXPECT_EQ(pv::LiveGdiObjects(), gdi + 1) << "only the parent's brush";
   DeleteObject(font);
+}
+
+TEST_F(ControlsTest, DrawTextMeasuresWhatItBreaks) {
+  const HDC dc = GetDC(parent_);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  struct Case {
+    const char* text;
+    UINT format;
+    int width;
+    int lines;
+  };
+  const Case cases[] = {
+      {"one two three", DT_WORDBREAK, 1000, 1},
+      {"one\ntwo\r\nthree\rfour", 0, 1000, 4},
+      {"one\ntwo", DT_SINGLELINE, 1000, 1},
+      {"abcdefghij", DT_WORDBREAK, 1, 10},  // a word too wide breaks inside
+  };
+  for (const Case& k : cases) {
+    RECT r{0, 0, k.width, 0};
+    const int h = DrawTextA(dc, k.text, -1, &r, k.format | DT_CALCRECT);
+    EXPECT_EQ(h, k.lines * tm.tmHeight) << k.text;
+    EXPECT_EQ(r.bottom, h);
+    if (k.width > 1) {
+      EXPECT_LE(r.right, k.width) << k.text;
+    }
+  }
+  // Breaking after the last blank that fits: "aaa bbb" at the width of "aaa b".
+  SIZE fits{};
+  GetTextExtentPoint32A(dc, "aaa b", 5, &fits);
+  RECT r{0, 0, fits.cx, 0};
+  EXPECT_EQ(DrawTextA(dc, "aaa bbb", -1, &r, DT_WORDBREAK | DT_CALCRECT), 2 * tm.tmHeight);
+  SIZE aaa{};
+  GetTextExtentPoint32A(dc, "bbb", 3, &aaa);
+  EXPECT_EQ(r.right, aaa.cx) << "the widest line, blanks at the break dropped";
+  // Hostile sizes end: a huge text in a one-pixel column stops at the line limit.
+  const std::string huge(200000, 'x');
+  RECT narrow{0, 0, 1, 0};
+  EXPECT_GT(DrawTextA(dc, huge.c_str(), int(huge.size()), &narrow, DT_WORDBREAK | DT_CALCRECT), 0);
+  EXPECT_EQ(DrawTextA(dc, nullptr, 5, &r, 0), 0);
+  EXPECT_EQ(DrawTextA(dc, "x", 1, nullptr, 0), 0);
+  EXPECT_EQ(DrawTextA(0xDEAD, "x", 1, &r, 0), 0);
+  ReleaseDC(parent_, dc);
 }
 
 TEST_F(ControlsTest, DumpShowsClientRectAndControlsRecursively) {

@@ -1,7 +1,8 @@
 // Dialog navigation through IsDialogMessageA in a window's own loop: Tab and
 // Shift+Tab over WS_TABSTOP controls, arrows inside a radio group, Enter
 // for the default button, Esc for cancel, mnemonics with and without Alt,
-// controls that keep keys for themselves, and the item helpers.
+// controls that keep keys for themselves, the default frame following the
+// focus, and the item helpers.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -241,6 +242,36 @@ TEST_F(DialogNavigationTest, ControlsThatAskForKeysGetThem) {
   Run();
   EXPECT_EQ(Focused(), kApply) << "custom is the last stop: Tab wraps to the first";
   EXPECT_TRUE(g_customKeys.empty());
+}
+
+TEST_F(DialogNavigationTest, TheDefaultFrameFollowsTheFocusOntoPushButtons) {
+  auto isDefault = [&](int id) {
+    return (GetWindowLongA(GetDlgItem(dlg_, id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  };
+  // The focus starts on Apply: Apply wears the frame, OK lends it.
+  Run();
+  EXPECT_TRUE(isDefault(kApply));
+  EXPECT_FALSE(isDefault(IDOK));
+  Press(VK_TAB);  // to the radio group
+  Run();
+  EXPECT_FALSE(isDefault(kApply));
+  EXPECT_TRUE(isDefault(IDOK)) << "back on the dialog's own default";
+  SetFocus(GetDlgItem(dlg_, IDCANCEL));  // the mouse or the program moves it too
+  Run();
+  EXPECT_TRUE(isDefault(IDCANCEL));
+  EXPECT_FALSE(isDefault(IDOK));
+  // DM_GETDEFID names the dialog's default once the focus leaves.
+  g_defId = LRESULT(MAKELONG(kApply, DC_HASDEFID));
+  Press(VK_TAB, true);  // to OK, then on to the check box
+  Press(VK_TAB, true);
+  Run();
+  EXPECT_EQ(Focused(), kCheck);
+  EXPECT_TRUE(isDefault(kApply));
+  EXPECT_FALSE(isDefault(IDOK));
+  EXPECT_FALSE(isDefault(IDCANCEL));
+  Press(VK_RETURN);
+  Run();
+  EXPECT_EQ(g_commands, std::vector<int>{kApply});
 }
 
 TEST_F(DialogNavigationTest, ItemHelpersAndBadInput) {

@@ -5,7 +5,10 @@
 // the rectangle the drawing covers. The DC has no clip regions: lines that
 // start below the rectangle are left out unless DT_NOCLIP.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,30 @@ struct Line {
   int underline = -1;  // index of the underlined character, or -1
 };
 
-int Width(HDC hdc, const char* s, size_t n) {
-  SIZE sz{0, 0};
-  if (n == 0) return 0;
-  return GetTextExtentPoint32A(hdc, s, int(n), &sz) ? int(sz.cx) : 0;
-}
-int Width(HDC hdc, const std::string& s, size_t n) { return Width(hdc, s.data(), n); }
+// Widths from one table of character advances (text extents add up), so
+// breaking a long text costs one pass over it.
+class Measure {
+ public:
+  explicit Measure(HDC hdc) : hdc_(hdc) { std::fill(std::begin(adv_), std::end(adv_), -1); }
+  int Of(unsigned char c) {
+    if (adv_[c] < 0) {
+      SIZE sz{0, 0};
+      const char ch = char(c);
+      adv_[c] = GetTextExtentPoint32A(hdc_, &ch, 1, &sz) ? int(sz.cx) : 0;
+    }
+    return adv_[c];
+  }
+  int Width(const char* s, size_t n) {
+    int64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w += Of(static_cast<unsigned char>(s[i]));
+    return int(std::min<int64_t>(w, INT32_MAX));
+  }
+  int Width(const std::string& s, size_t n) { return Width(s.data(), n); }
+
+ private:
+  HDC hdc_;
+  int adv_[256];
+};
 
 // One hard line with the prefix taken out and tabs expanded.
 Line Prepare(const char* p, size_t n, UINT format) {
@@ -53,7 +74,7 @@ Line Prepare(const char* p, size_t n, UINT format) {
 
 // Breaks a line into pieces no wider than width: after the last blank that
 // fits, or inside a word that alone is too wide. Blanks at a break vanish.
-void Wrap(HDC hdc, const Line& line, int width, std::vector<Line>* out) {
+void Wrap(Measure& m, const Line& line, int width, std::vector<Line>* out) {
   const std::string& t = line.text;
   size_t start = 0;
   if (t.empty()) {
@@ -61,18 +82,17 @@ void Wrap(HDC hdc, const Line& line, int width, std::vector<Line>* out) {
     return;
   }
   while (start < t.size() && out->size() < kMaxLines) {
-    size_t end = t.size();
-    if (Width(hdc, t.data() + start, end - start) > width) {
-      // The longest run from start that fits, at least one character.
-      size_t lo = 1, hi = end - start;
-      while (lo < hi) {
-        const size_t mid = (lo + hi + 1) / 2;
-        if (Width(hdc, t.data() + start, mid) <= width) lo = mid;
-        else hi = mid - 1;
-      }
-      const size_t fit = start + lo;
+    // The longest run from start that fits, at least one character.
+    size_t fit = start;
+    int64_t w = 0;
+    while (fit < t.size() && (fit == start || w + m.Of(static_cast<unsigned char>(t[fit])) <= width)) {
+      w += m.Of(static_cast<unsigned char>(t[fit]));
+      ++fit;
+    }
+    size_t end = fit;
+    if (fit < t.size()) {
       const size_t blank = t.rfind(' ', fit);
-      end = (blank != std::string::npos && blank > start && blank <= fit) ? blank : fit;
+      if (blank != std::string::npos && blank > start) end = blank;
     }
     Line piece;
     piece.text = t.substr(start, end - start);
@@ -85,7 +105,7 @@ void Wrap(HDC hdc, const Line& line, int width, std::vector<Line>* out) {
   }
 }
 
-std::vector<Line> Layout(HDC hdc, const char* text, size_t n, UINT format, int width) {
+std::vector<Line> Layout(Measure& m, const char* text, size_t n, UINT format, int width) {
   std::vector<Line> lines;
   size_t i = 0;
   while (lines.size() < kMaxLines) {
@@ -96,7 +116,7 @@ std::vector<Line> Layout(HDC hdc, const char* text, size_t n, UINT format, int w
       j = n;
     const Line hard = Prepare(text + i, j - i, format);
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE))
-      Wrap(hdc, hard, std::max(1, width), &lines);
+      Wrap(m, hard, std::max(1, width), &lines);
     else
       lines.push_back(hard);
     if (j >= n) break;
@@ -105,10 +125,10 @@ std::vector<Line> Layout(HDC hdc, const char* text, size_t n, UINT format, int w
   return lines;
 }
 
-void Underline(HDC hdc, const Line& line, int x, int y, int ascent) {
+void Underline(HDC hdc, Measure& m, const Line& line, int x, int y, int ascent) {
   if (line.underline < 0) return;
-  const int from = x + Width(hdc, line.text, size_t(line.underline));
-  const int to = x + Width(hdc, line.text, size_t(line.underline) + 1);
+  const int from = x + m.Width(line.text, size_t(line.underline));
+  const int to = x + m.Width(line.text, size_t(line.underline) + 1);
   const COLORREF c = GetTextColor(hdc);
   for (int px = from; px < to; ++px) SetPixel(hdc, px, y + ascent + 1, c);
 }
@@ -123,12 +143,13 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
   if (!GetTextMetricsA(hdc, &tm)) return 0;
   const int lineHeight = std::max<LONG>(1, tm.tmHeight);
   const int width = rect->right - rect->left;
-  const std::vector<Line> lines = Layout(hdc, text, n, format, width);
+  Measure m(hdc);
+  const std::vector<Line> lines = Layout(m, text, n, format, width);
   const int height = int(lines.size()) * lineHeight;
 
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, Width(hdc, l.text, l.text.size()));
+    for (const Line& l : lines) widest = std::max(widest, m.Width(l.text, l.text.size()));
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
     return height;
@@ -140,12 +161,12 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
   }
   for (const Line& l : lines) {
     if (!(format & DT_NOCLIP) && y >= rect->bottom) break;
-    const int w = Width(hdc, l.text, l.text.size());
+    const int w = m.Width(l.text, l.text.size());
     int x = rect->left;
     if (format & DT_CENTER) x = rect->left + (width - w) / 2;
     else if (format & DT_RIGHT) x = rect->right - w;
     if (!l.text.empty()) TextOutA(hdc, x, y, l.text.data(), int(l.text.size()));
-    Underline(hdc, l, x, y, tm.tmAscent);
+    Underline(hdc, m, l, x, y, tm.tmAscent);
     y += lineHeight;
   }
   return height;

@@ -50,6 +50,10 @@ std::vector<HWND> GroupOf(HWND ctl);
 // Every control of a dialog in navigation order: children in creation
 // order, those of WS_EX_CONTROLPARENT children right after their parent.
 std::vector<HWND> DialogOrder(HWND hDlg);
+// Moves the default push button's look to the focused push button, and
+// back to the dialog's own default when the focus leaves the push buttons.
+// Cheap when the focus has not moved since the last call.
+void DefaultFollowsFocus(HWND hDlg);
 
 // ---- queries for the dump --------------------------------------------------------
 // BM_GETCHECK's answer without sending a message (0 for other windows).

@@ -178,9 +178,15 @@ BOOL IsDialogMessageA(HWND hDlg, MSG* msg) {
   if (!msg || !LookupWindow(hDlg) || !IsSelfOrDescendant(msg->hwnd, hDlg)) return FALSE;
   const UINT m = msg->message;
   const bool key = m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_CHAR || m == WM_SYSCHAR;
-  if (key && HandleKey(hDlg, msg)) return TRUE;
-  if (!LookupWindow(msg->hwnd)) return TRUE;  // the key's window went away meanwhile
-  TranslateMessage(msg);
-  DispatchMessageA(msg);
+  DefaultFollowsFocus(hDlg);
+  if (key && HandleKey(hDlg, msg)) {
+    if (LookupWindow(hDlg)) DefaultFollowsFocus(hDlg);
+    return TRUE;
+  }
+  if (LookupWindow(msg->hwnd)) {  // else the key's window went away meanwhile
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+  }
+  if (LookupWindow(hDlg)) DefaultFollowsFocus(hDlg);
   return TRUE;
 }

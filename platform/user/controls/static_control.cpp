@@ -140,7 +140,10 @@ void Paint(HWND hwnd) {
       }
       HGDIOBJ oldFont = s.font ? SelectObject(hdc, s.font) : 0;
       const std::string text = TextOf(hwnd);
-      DrawControlText(hdc, text.c_str(), &r, TextFormat(style), IsWindowEnabled(hwnd) != FALSE);
+      // Enabled text keeps the background mode the parent left in the DC
+      // (opaque in its background colour unless it chose TRANSPARENT).
+      if (IsWindowEnabled(hwnd)) DrawTextA(hdc, text.c_str(), -1, &r, TextFormat(style));
+      else DrawControlText(hdc, text.c_str(), &r, TextFormat(style), false);
       if (oldFont) SelectObject(hdc, oldFont);
       break;
     }
