@@ -37,6 +37,8 @@ install(EXPORT PictavoTargets NAMESPACE Pictavo:: DESTINATION ${PICTAVO_INSTALL_
 # private headers it includes in turn).
 file(GLOB_RECURSE pictavo_all_headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/toolkit/*.h ${CMAKE_SOURCE_DIR}/engine/*.h)
+# The real platform's seams (platform/windows/) belong to the cross build.
+list(FILTER pictavo_all_headers EXCLUDE REGEX "^platform/windows/")
 set(pictavo_headers ${pictavo_all_headers})
 list(FILTER pictavo_headers EXCLUDE REGEX "_internal\\.h$")
 set(pictavo_unread ${pictavo_headers})
@@ -51,8 +53,13 @@ while(pictavo_unread)
     endif()
   endforeach()
 endwhile()
+# The stand-in's seam headers are reached through the include path
+# (#include "seam_win32.h"), so they go to the include root itself.
 foreach(h ${pictavo_headers})
   get_filename_component(dir ${h} DIRECTORY)
+  if(dir STREQUAL "platform/seams")
+    set(dir "")
+  endif()
   install(FILES ${CMAKE_SOURCE_DIR}/${h} DESTINATION ${PICTAVO_INSTALL_INCLUDEDIR}/${dir})
 endforeach()
 

@@ -69,7 +69,7 @@ HICON IconFromArt(const SampleArt& art) {
   const HandleGuard mask(CreateBitmap(kArtSide, kArtSide, 1, 1, maskBits.data()), false);
   const HandleGuard image(CreateBitmap(kArtSide, kArtSide, 1, 32, colourBits.data()), false);
   if (!mask.get() || !image.get()) return 0;
-  const ICONINFO info{TRUE, 0, 0, mask.get(), image.get()};
+  ICONINFO info{TRUE, 0, 0, mask.get(), image.get()};
   return CreateIconIndirect(&info);  // copies both bitmaps
 }
 

@@ -34,8 +34,8 @@
 #include "engine/modPictavo.h"
 #include "platform/value_widths.h"
 #include "engine/window_object.h"
-#include "platform/ole/picture.h"
-#include "platform/win32.h"
+#include "seam_picture.h"
+#include "seam_win32.h"
 
 class cPictavo {
  public:
@@ -118,14 +118,14 @@ class cPictavo {
   // the list. Only bitmaps and icons of at most 16 by 16 pixels enter; any
   // other picture is refused with a message box (silently for no picture at
   // all, and when the list already holds 32767 slots).
-  Bool16 AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex);
+  Bool16 AddPicture(PictureRef PictureToAdd, Int16& Return_PictureIndex);
   // Empties one slot; the other slots and the assignments stay.
   Bool16 RemovePicture(Int16 Index);
   // Empties the list; the assignments stay.
   void ClearPictures();
   // The picture of a slot (an index outside the list is brought to its
   // nearest end); nothing for an emptied slot or an empty list.
-  std::shared_ptr<Picture> MenuPicture(Int16 Index) const;
+  PictureRef MenuPicture(Int16 Index) const;
   // Slots that hold a picture.
   Int16 MenuPictureCount() const;
 
@@ -247,7 +247,7 @@ class cPictavo {
   Int32 MenuSelectType_ = msOutlinePicture;
   std::vector<MenuItemRecord> MenuItems_;
   Int16 MenuItemCount_ = 0;
-  std::vector<std::shared_ptr<Picture>> MenuPictures_;
+  std::vector<PictureRef> MenuPictures_;
   Int16 MenuPictureSlots_ = 0;
   std::vector<std::string> PicAssignments_;
   Int16 PicAssignmentCount_ = 0;

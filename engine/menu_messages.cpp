@@ -3,11 +3,12 @@
 //
 // Rule: every message is passed on to the previous procedure after the
 // engine's own work, except a typed key in a popup, which the engine
-// answers alone. Structures behind lParam are reached only through the
-// token check and copied in and out by bytes.
+// answers alone. Structures behind lParam are reached only through
+// pv::PointerFromParam (a token check on the stand-in) and copied in and out
+// by bytes.
 #include "engine/cPictavo.h"
 #include "engine/caption_text.h"
-#include "platform/message_params.h"
+#include "seam_message_params.h"
 
 using modPictavo::HiWord;
 using modPictavo::LoWord;

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "platform/value_widths.h"
-#include "platform/win32.h"
+#include "seam_win32.h"
 
 class cPictavo;
 

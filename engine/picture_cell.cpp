@@ -12,23 +12,23 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
                                  Int32 Height, Int32 Width, Bool16 Disabled) {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0 || PictureIndex == -1) return False16;
   if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return False16;
-  const std::shared_ptr<Picture> picture = MenuPictures_[size_t(PictureIndex)];
+  const PictureRef picture = MenuPictures_[size_t(PictureIndex)];
   if (!picture) return False16;
 
   Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixels(picture->Height(), picture->Width(), pixelHeight, pixelWidth, True16);
+  modBitmap::HimetricToPixels(picture.Height(), picture.Width(), pixelHeight, pixelWidth, True16);
   const bool greyed = Disabled != 0;
 
-  switch (picture->Type()) {
+  switch (picture.Type()) {
     case PICTYPE_ICON: {
-      const HICON icon = HICON(picture->Handle());
+      const HICON icon = HICON(picture.Handle());
       const Bool16 drawn =
           greyed ? modBitmap::DrawIconGrey(hDC, icon, X, Y, pixelHeight, pixelWidth)
                  : modBitmap::DrawIconAt(hDC, icon, X, Y, pixelHeight, pixelWidth);
       return drawn == True16 ? True16 : False16;
     }
     case PICTYPE_BITMAP: {
-      const HBITMAP bitmap = HBITMAP(picture->Handle());
+      const HBITMAP bitmap = HBITMAP(picture.Handle());
       if (TransparentBitmaps_ != False16 && TransparentColor_ != -1) {
         // The transparent colour shows the background the item stands on,
         // over the whole square, also where a smaller bitmap does not reach.

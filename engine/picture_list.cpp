@@ -35,9 +35,9 @@ size_t Clamped(Int16 index, Int16 count) {
 
 // ---- pictures -------------------------------------------------------------------
 
-Bool16 cPictavo::AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return_PictureIndex) {
+Bool16 cPictavo::AddPicture(PictureRef PictureToAdd, Int16& Return_PictureIndex) {
   if (!PictureToAdd) return False16;
-  const UINT kind = PictureToAdd->Type();
+  const UINT kind = PictureToAdd.Type();
   if (kind == PICTYPE_NONE) {
     ShowRefusal(FormHandle_, "Invalid picture type.",
                 "The picture specified to add is BLANK and has no picture to add.",
@@ -50,7 +50,7 @@ Bool16 cPictavo::AddPicture(std::shared_ptr<Picture> PictureToAdd, Int16& Return
     return False16;
   }
   Int32 pixelHeight = 0, pixelWidth = 0;
-  if (modBitmap::HimetricToPixels(PictureToAdd->Height(), PictureToAdd->Width(), pixelHeight,
+  if (modBitmap::HimetricToPixels(PictureToAdd.Height(), PictureToAdd.Width(), pixelHeight,
                                   pixelWidth, True16) == True16 &&
       (pixelHeight > kMaxPictureSide || pixelWidth > kMaxPictureSide)) {
     ShowRefusal(FormHandle_, "Invalid picture dimentions.",
@@ -81,14 +81,14 @@ void cPictavo::ClearPictures() {
   MenuPictureSlots_ = 0;
 }
 
-std::shared_ptr<Picture> cPictavo::MenuPicture(Int16 Index) const {
+PictureRef cPictavo::MenuPicture(Int16 Index) const {
   if (MenuPictureSlots_ <= 0) return nullptr;
   return MenuPictures_[Clamped(Index, MenuPictureSlots_)];
 }
 
 Int16 cPictavo::MenuPictureCount() const {
   return Int16(std::count_if(MenuPictures_.begin(), MenuPictures_.end(),
-                             [](const std::shared_ptr<Picture>& p) { return p != nullptr; }));
+                             [](const PictureRef& p) { return p != nullptr; }));
 }
 
 // ---- assignments ------------------------------------------------------------------

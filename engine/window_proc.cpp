@@ -5,6 +5,7 @@
 // straight to the previous procedure, at a cost that does not depend on the
 // size of any item table.
 #include "engine/cPictavo.h"
+#include "seam_window_proc.h"
 
 namespace modPictavo {
 
@@ -61,9 +62,6 @@ LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-WNDPROC WindowProcAddress() {
-  static const WNDPROC address = RegisterWindowProc(&WindowProc);
-  return address;
-}
+WNDPROC WindowProcAddress() { return seam::WindowProcValue<&WindowProc>(); }
 
 }  // namespace modPictavo

@@ -66,7 +66,7 @@ HBITMAP PatternBitmap(int side, COLORREF a, COLORREF b) {
 HICON SolidIcon(int side) {
   const HBITMAP mask = CreateBitmap(side, side, 1, 1, nullptr);
   const HBITMAP image = PatternBitmap(side, RGB(0, 0, 255), RGB(255, 255, 0));
-  const ICONINFO info{TRUE, 0, 0, mask, image};
+  ICONINFO info{TRUE, 0, 0, mask, image};
   const HICON icon = CreateIconIndirect(&info);
   DeleteObject(mask);
   DeleteObject(image);

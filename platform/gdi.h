@@ -223,7 +223,7 @@ int GetTextFaceA(HDC hdc, int count, LPSTR out);
 
 // ---- enhanced metafiles ---------------------------------------------------
 constexpr DWORD EMR_HEADER = 1;
-constexpr DWORD ENHMETA_SIGNATURE = 0x20454D46;
+constexpr DWORD ENHMETA_SIGNATURE = 0x464D4520;  // " EMF" in the file's byte order
 struct ENHMETAHEADER {
   DWORD iType;
   DWORD nSize;

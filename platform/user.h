@@ -169,7 +169,7 @@ struct ICONINFO {
 static_assert(sizeof(ICONINFO) == 20);
 // Copies both bitmaps; the caller keeps its own. A 0 colour bitmap makes a
 // monochrome icon whose mask is twice the icon's height (mask over image).
-HICON CreateIconIndirect(const ICONINFO* info);
+HICON CreateIconIndirect(ICONINFO* info);
 // Hands back new bitmaps that the caller deletes.
 BOOL GetIconInfo(HICON icon, ICONINFO* out);
 BOOL DestroyIcon(HICON icon);

@@ -18,13 +18,16 @@ RATIOS = [
     # The toolkit's program carries its own copy of the pixman reference, so
     # this ratio is measured within one process when it is there.
     ("BM_DrawBitmapTransparent_16x16", ("BM_ref_pixman_over_a1_16x16", "BM_pixman_over_a1_16x16"), 1.0),
+    ("BM_BlitBitmapEx_copy_16x16", ("BM_ref_BitBlt_SRCCOPY_16x16", "BM_BitBlt_SRCCOPY_16x16"), 2.0),
+    ("BM_BlitBitmapEx_stretch_64to128", "BM_pixman_scale_nearest_64to128", 1.0),
 ]
 # Absolute limits, in nanoseconds.
 LIMITS = {
     "BM_MenuOpen_20items_standard": 500_000,
     "BM_PaintPopup_20items_msOutlinePicture": 500_000,
 }
-REPORT = ["BM_TextOutA_caption", "BM_MeasureItem_32767items", "BM_DrawBitmapGrey_16x16"]
+REPORT = ["BM_TextOutA_caption", "BM_MeasureItem_32767items", "BM_DrawBitmapGrey_16x16",
+          "BM_BlitBitmapEx_copy_bitmap_16x16"]
 
 UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 

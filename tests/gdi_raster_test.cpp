@@ -1,13 +1,16 @@
 // The raster operations against their truth tables: the general routine
-// against a per-bit reference, every specialised routine against the
+// against a per-bit reference, every row of the fast-path table against the
 // general one, and BitBlt/PatBlt through real DCs for all 256 operations.
 // Pixels are seeded random; rectangles and source offsets are random too,
 // so monochrome runs start and end at every bit position.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "platform/gdi/raster.h"
+#include "platform/gdi/raster_fast.h"
 #include "platform/win32.h"
 #include "tests/support/gdi_fixture.h"
 
@@ -168,7 +171,51 @@ TEST(RasterGeneral, WideRowsMatchPerBitReference) {
       }
 }
 
-TEST(RasterFast, EveryFastPathAgreesWithGeneralRoutine) {
+Src SrcOf(pv::SourceFormat f) {
+  return f == pv::SourceFormat::None ? Src::None : f == pv::SourceFormat::Mono ? Src::Mono : Src::Colour;
+}
+bool MonoDest(const pv::FastPath& row) { return row.dest == pv::DestFormat::Mono; }
+
+// The dispatch finds each row under its own key and nothing under any other.
+TEST(RasterFast, DispatchFindsEveryRowUnderItsKey) {
+  size_t found = 0;
+  for (auto dest : {pv::DestFormat::Colour, pv::DestFormat::Mono})
+    for (auto source : {pv::SourceFormat::None, pv::SourceFormat::Colour, pv::SourceFormat::Mono})
+      for (int rop = 0; rop < 256; ++rop)
+        if (const pv::FastPath* row = pv::FindFastPath(dest, source, uint8_t(rop))) {
+          ++found;
+          EXPECT_TRUE(row->dest == dest && row->source == source && row->rop3 == rop) << row->name;
+        }
+  EXPECT_EQ(found, pv::FastPaths().size());
+  for (const pv::FastPath& row : pv::FastPaths())
+    EXPECT_EQ(pv::FindFastPath(row.dest, row.source, row.rop3), &row) << row.name;
+}
+
+// Every row of the table, called directly, against the general routine on
+// seeded random pixels: narrow and wide rows, solid and bitmap patterns. A
+// routine may decline a blit, but a row whose routine never paints is dead.
+TEST(RasterFast, EveryRowAgreesWithGeneralRoutine) {
+  std::mt19937 rng(2024);
+  for (const pv::FastPath& row : pv::FastPaths()) {
+    int taken = 0;
+    for (int round = 0; round < 48; ++round) {
+      const Case c{MonoDest(row), SrcOf(row.source), round & 1 ? Pat::Bitmap : Pat::Solid};
+      RandomBlit b(c, row.rop3, rng, round % 8 == 7);
+      Surface general = Copy(b.dst);
+      BlitSpec g = b.spec;
+      g.dst = &general;
+      if (!row.routine(b.spec)) continue;
+      ++taken;
+      pv::BlitGeneral(g);
+      ASSERT_EQ(Diff(b.dst, general), "") << row.name << " round " << round;
+    }
+    EXPECT_GT(taken, 0) << row.name << " never paints";
+  }
+}
+
+// Through the dispatch, for every operation and format: whatever BlitFast
+// paints, the general routine paints too.
+TEST(RasterFast, EveryDispatchedBlitAgreesWithGeneralRoutine) {
   std::mt19937 rng(99);
   int taken = 0;
   for (const Case& c : kCases)
@@ -187,21 +234,27 @@ TEST(RasterFast, EveryFastPathAgreesWithGeneralRoutine) {
   EXPECT_GT(taken, 0);
 }
 
-// The operations that must have a specialised routine, by formats.
+// The operations that the toolkit's and the engine's drawing lean on keep a
+// specialised routine.
 TEST(RasterFast, CommonOperationsHaveFastPaths) {
+  using pv::Rop3;
   struct Want {
     bool monoDest;
     Src src;
     uint8_t rop;
   };
   const Want wants[] = {
-      {false, Src::Colour, 0xCC}, {false, Src::Colour, 0x88}, {false, Src::Colour, 0xEE},
-      {false, Src::Colour, 0x66}, {false, Src::Colour, 0x33}, {false, Src::None, 0xF0},
-      {false, Src::None, 0x00},   {false, Src::None, 0xFF},   {false, Src::None, 0x55},
-      {false, Src::Mono, 0xCC},   {false, Src::Mono, 0x88},   {false, Src::Mono, 0xEE},
-      {true, Src::Colour, 0xCC},  {true, Src::Mono, 0xCC},    {true, Src::None, 0x00},
-      {true, Src::None, 0xFF},    {true, Src::None, 0xF0},    {true, Src::Mono, 0x33},
-      {true, Src::Mono, 0x88},    {true, Src::Mono, 0xEE},    {true, Src::Mono, 0x66},
+      {false, Src::Colour, Rop3(SRCCOPY)},   {false, Src::Colour, Rop3(SRCAND)},
+      {false, Src::Colour, Rop3(SRCPAINT)},  {false, Src::Colour, Rop3(SRCINVERT)},
+      {false, Src::Colour, Rop3(NOTSRCCOPY)}, {false, Src::None, Rop3(PATCOPY)},
+      {false, Src::None, Rop3(BLACKNESS)},   {false, Src::None, Rop3(WHITENESS)},
+      {false, Src::None, Rop3(DSTINVERT)},   {false, Src::Mono, Rop3(SRCCOPY)},
+      {false, Src::Mono, Rop3(SRCAND)},      {false, Src::Mono, Rop3(SRCPAINT)},
+      {true, Src::Colour, Rop3(SRCCOPY)},    {true, Src::Mono, Rop3(SRCCOPY)},
+      {true, Src::None, Rop3(BLACKNESS)},    {true, Src::None, Rop3(WHITENESS)},
+      {true, Src::None, Rop3(PATCOPY)},      {true, Src::Mono, Rop3(NOTSRCCOPY)},
+      {true, Src::Mono, Rop3(SRCAND)},       {true, Src::Mono, Rop3(SRCPAINT)},
+      {true, Src::Mono, Rop3(SRCINVERT)},
   };
   std::mt19937 rng(5);
   for (const Want& w : wants) {
@@ -211,36 +264,27 @@ TEST(RasterFast, CommonOperationsHaveFastPaths) {
 }
 
 // Picture-sized blits, where the specialised routines take their whole-byte
-// and whole-vector steps: every start phase within a byte, widths around
-// the 8- and 16-pixel steps, source bits in and out of line with the
-// destination's, and the same surface shifted up and down a row.
+// and whole-vector steps: every row of the table that reads a source, at
+// every start phase within a byte, widths around the 8- and 16-pixel steps,
+// source bits in and out of line with the destination's, and the same
+// surface shifted up and down a row.
 TEST(RasterFast, SmallBlitsAtEveryBitPhaseAgreeWithGeneralRoutine) {
-  struct Op {
-    bool monoDest;
-    Src src;
-    uint8_t rop;
-  };
-  const Op ops[] = {
-      {true, Src::Mono, 0x33},    {true, Src::Mono, 0x88},    {true, Src::Mono, 0xEE},
-      {true, Src::Mono, 0x66},    {true, Src::Mono, 0x44},    {true, Src::Mono, 0xCC},
-      {true, Src::Colour, 0xCC},  {false, Src::Mono, 0xCC},   {false, Src::Mono, 0x88},
-      {false, Src::Mono, 0xEE},   {false, Src::Mono, 0x66},   {false, Src::Colour, 0xCC},
-      {false, Src::Colour, 0xEE},
-  };
   std::mt19937 rng(77);
-  int taken = 0;
-  for (const Op& op : ops)
+  for (const pv::FastPath& row : pv::FastPaths()) {
+    if (row.source == pv::SourceFormat::None) continue;
+    const bool monoDest = MonoDest(row), monoSrc = row.source == pv::SourceFormat::Mono;
+    int taken = 0;
     for (int x = 0; x < 9; ++x)
       for (int w : {1, 5, 7, 8, 9, 15, 16, 17, 23, 24, 33})
         for (int shift : {0, 3, -1}) {
           const bool sameSurface = shift == -1;
-          if (sameSurface && op.src == Src::Colour && op.monoDest) continue;  // formats differ
-          Surface dst = Make(64, 6, op.monoDest, rng);
-          Surface src = Make(64, 6, op.src == Src::Mono, rng);
+          if (sameSurface && monoSrc != monoDest) continue;  // one surface has one format
+          Surface dst = Make(64, 6, monoDest, rng);
+          Surface src = Make(64, 6, monoSrc, rng);
           BlitSpec sp;
           sp.dst = &dst;
           sp.rect = RECT{x, 1, x + w, 5};
-          sp.rop3 = op.rop;
+          sp.rop3 = row.rop3;
           sp.src = sameSurface ? &dst : &src;
           sp.dx = sameSurface ? 0 : shift + 2;
           sp.dy = sameSurface ? (w & 1 ? 1 : -1) : -1;
@@ -251,13 +295,74 @@ TEST(RasterFast, SmallBlitsAtEveryBitPhaseAgreeWithGeneralRoutine) {
           BlitSpec g = sp;
           g.dst = &general;
           if (sameSurface) g.src = &general;
-          if (!pv::BlitFast(sp)) continue;
+          if (!row.routine(sp)) continue;
           ++taken;
           pv::BlitGeneral(g);
-          ASSERT_EQ(Diff(dst, general), "") << "rop " << int(op.rop) << " monoDest " << op.monoDest
-                                            << " x " << x << " w " << w << " shift " << shift;
+          ASSERT_EQ(Diff(dst, general), "") << row.name << " x " << x << " w " << w << " shift " << shift;
         }
-  EXPECT_GT(taken, 1000);
+    EXPECT_GT(taken, 50) << row.name;
+  }
+}
+
+// Scaled blits: with the fast paths on (the plain colour copy has its own
+// routine) and off, the same pixels, for random maps with repeated,
+// skipped and mirrored rows and columns, every operation kind and format.
+TEST(RasterFast, ScaledBlitsAgreeWithTheGeneralRoutine) {
+  std::mt19937 rng(404);
+  const bool was = pv::FastPathsEnabled();
+  for (const Case& c : kCases)
+    for (uint8_t rop : {pv::Rop3(SRCCOPY), pv::Rop3(SRCAND), pv::Rop3(NOTSRCCOPY), uint8_t(0xB8)})
+      for (int round = 0; round < 6; ++round) {
+        RandomBlit b(c, rop, rng);
+        if (!b.spec.src) continue;
+        const int w = b.spec.rect.right - b.spec.rect.left, h = b.spec.rect.bottom - b.spec.rect.top;
+        std::vector<int> xmap(static_cast<size_t>(w)), ymap(static_cast<size_t>(h));
+        const bool mirror = round & 1;
+        for (int i = 0; i < w; ++i) xmap[size_t(i)] = int(int64_t(mirror ? w - 1 - i : i) * b.src.width() / w);
+        for (int i = 0; i < h; ++i) ymap[size_t(i)] = int(rng() % b.src.height());
+        if (h > 1) ymap[1] = ymap[0];  // a repeated row
+        pv::StretchSpec fast{b.spec, xmap.data(), ymap.data()};
+        Surface general = Copy(b.dst);
+        pv::StretchSpec slow = fast;
+        slow.blit.dst = &general;
+        pv::SetFastPathsEnabled(true);
+        pv::StretchBlit(fast);
+        pv::SetFastPathsEnabled(false);
+        pv::StretchBlit(slow);
+        pv::SetFastPathsEnabled(was);
+        ASSERT_EQ(Diff(b.dst, general), "") << "rop " << int(rop) << " monoDest " << c.monoDest << " src "
+                                            << int(c.src) << " round " << round;
+      }
+}
+
+// The switch: off, no blit takes a specialised routine and Blit paints what
+// the general routine paints; the environment decides its value at start-up.
+TEST(FastPathSwitch, OffSendsEveryBlitToTheGeneralRoutine) {
+  const bool was = pv::FastPathsEnabled();
+  std::mt19937 rng(31);
+  pv::SetFastPathsEnabled(false);
+  for (const pv::FastPath& row : pv::FastPaths()) {
+    RandomBlit b({MonoDest(row), SrcOf(row.source), Pat::Solid}, row.rop3, rng);
+    EXPECT_FALSE(pv::BlitFast(b.spec)) << row.name;
+    Surface general = Copy(b.dst);
+    BlitSpec g = b.spec;
+    g.dst = &general;
+    pv::Blit(b.spec);
+    pv::BlitGeneral(g);
+    EXPECT_EQ(Diff(b.dst, general), "") << row.name;
+  }
+  pv::SetFastPathsEnabled(true);
+  RandomBlit b({false, Src::Colour, Pat::Solid}, pv::Rop3(SRCCOPY), rng);
+  EXPECT_TRUE(pv::BlitFast(b.spec));
+  pv::SetFastPathsEnabled(was);
+}
+
+// Run a second time by CTest with PICTAVO_NO_FAST_PATHS=1 (as "nofast."),
+// beside the drawing suites that it sends through the general routine.
+TEST(FastPathSwitch, FollowsTheEnvironment) {
+  const char* v = std::getenv("PICTAVO_NO_FAST_PATHS");
+  const bool off = v && *v && std::string(v) != "0";
+  EXPECT_EQ(pv::FastPathsEnabled(), !off);
 }
 
 // ---- through real device contexts --------------------------------------

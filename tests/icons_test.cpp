@@ -185,7 +185,7 @@ TEST(CreateIconIndirect, RefusesBadBitmapsAndKeepsPrivateCopies) {
       {TRUE, 0, 0, mask, stale},   {TRUE, 0, 0, mask, pen},    {TRUE, 0, 0, oneRow, 0},
       {TRUE, 0, 0, 0x12345678, 0},
   };
-  for (const ICONINFO& ii : bad) EXPECT_EQ(CreateIconIndirect(&ii), 0u);
+  for (ICONINFO ii : bad) EXPECT_EQ(CreateIconIndirect(&ii), 0u);
   EXPECT_EQ(CreateIconIndirect(nullptr), 0u);
 
   // Once made, the icon no longer depends on the caller's bitmaps.

@@ -38,10 +38,8 @@ Bool16 BlitBitmapEx(HDC hDestDC, HDC hSrcDC, HBITMAP hSrcBitmap, Int32 DestX, In
   HDC scratch = 0;
   HGDIOBJ kept = 0;
   if (hSrcDC == 0) {
-    HWND desktop = GetDesktopWindow();
-    HDC screen = GetDC(desktop);
-    scratch = CreateCompatibleDC(screen);
-    ReleaseDC(desktop, screen);
+    // A memory DC compatible with the screen; no screen DC is needed for it.
+    scratch = CreateCompatibleDC(0);
     if (!scratch) return False16;
     kept = SelectObject(scratch, hSrcBitmap);
     if (!kept) {  // the bitmap lives in another DC, or names none

@@ -70,7 +70,7 @@ bool GreyBitmapBits(HBITMAP bmp, Int32 width, Int32 height, Colour keep) {
 
 void GreyPixels(HDC hDC, Int32 width, Int32 height, Colour keep) {
   if (width <= 0 || height <= 0) return;
-  if (GreyBitmapBits(GetCurrentObject(hDC, OBJ_BITMAP), width, height, keep)) return;
+  if (GreyBitmapBits(HBITMAP(GetCurrentObject(hDC, OBJ_BITMAP)), width, height, keep)) return;
   for (Int32 x = 0; x < width; ++x)
     for (Int32 y = 0; y < height; ++y) {
       const COLORREF pixel = GetPixel(hDC, x, y);
@@ -93,7 +93,7 @@ Bool16 DrawBitmapGrey(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX
   HANDLE copy = 0;
   HGDIOBJ kept = 0;
   if (scratch && (InPlace != 0 || CopyPictureHandle(hBitmap, copy, 0, 0, 0, 0) == True16)) {
-    const HBITMAP working = InPlace != 0 ? hBitmap : copy;
+    const HBITMAP working = InPlace != 0 ? hBitmap : HBITMAP(copy);
     // A bitmap that cannot be selected (it lives in another DC) cannot be
     // read through the scratch DC: there is nothing to draw.
     kept = SelectObject(scratch, working);

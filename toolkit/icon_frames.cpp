@@ -26,7 +26,7 @@ namespace {
 HICON FromBitmaps(BOOL isIcon, HBITMAP hMask, HBITMAP hColor, Int32 xHotspot, Int32 yHotspot) {
   // A monochrome icon's bitmaps (no colour bitmap) are not taken.
   if (hMask == 0 || hColor == 0) return 0;
-  const ICONINFO info{isIcon, DWORD(xHotspot), DWORD(yHotspot), hMask, hColor};
+  ICONINFO info{isIcon, DWORD(xHotspot), DWORD(yHotspot), hMask, hColor};
   return CreateIconIndirect(&info);
 }
 }  // namespace

@@ -33,6 +33,6 @@ Bool16 FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved) {
   return True16;
 }
 
-HBITMAP GetSelectedBitmap(HDC hDC) { return GetCurrentObject(hDC, OBJ_BITMAP); }
+HBITMAP GetSelectedBitmap(HDC hDC) { return HBITMAP(GetCurrentObject(hDC, OBJ_BITMAP)); }
 
 }  // namespace modBitmap

@@ -27,7 +27,7 @@ bool ImageSize(HANDLE image, Int32 type, Int32& width, Int32& height) {
     case kImageIcon:
     case kImageCursor: {
       HBITMAP mask = 0, color = 0;
-      if (GetIconBitmaps(image, mask, color) != True16) return false;
+      if (GetIconBitmaps(HICON(image), mask, color) != True16) return false;
       BITMAP bm{};
       const bool read = GetObjectA(color, sizeof bm, &bm) != 0;
       DeleteObject(mask);
@@ -44,7 +44,7 @@ bool ImageSize(HANDLE image, Int32 type, Int32& width, Int32& height) {
       header.nSize = sizeof header;
       header.dSignature = ENHMETA_SIGNATURE;
       header.nVersion = 0x10000;
-      if (GetEnhMetaFileHeader(image, sizeof header, &header) == 0) return false;
+      if (GetEnhMetaFileHeader(HENHMETAFILE(image), sizeof header, &header) == 0) return false;
       // The bounds' right and bottom edges themselves, not their distances
       // from the left and top.
       width = header.rclBounds.right;

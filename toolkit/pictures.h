@@ -12,7 +12,7 @@
 #include <array>
 
 #include "platform/value_widths.h"
-#include "platform/win32.h"
+#include "seam_win32.h"
 
 namespace modBitmap {
 
@@ -85,7 +85,7 @@ Bool16 DrawCursorGrey(HDC hDC, HCURSOR hCursor, Int32 X, Int32 Y, Int32 Height, 
 
 // ---- mask device contexts and general blits ---------------------------------
 // The request value of CreateMaskDCs' in-out handles.
-inline constexpr HANDLE kNotWanted = 0xFFFFFFFFu;
+inline const HANDLE kNotWanted = HANDLE(-1);
 
 // From hBitmap and TransColor, an image DC holding the picture with its
 // transparent pixels white and a mask DC holding a colour mask (white where

@@ -105,8 +105,8 @@ Bool16 DrawBitmapGreyTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor
     // transparent, whatever colour it is.
     if (kept) grey::GreyPixels(scratch, bm.bmWidth, bm.bmHeight, trans);
     if (kept) SelectObject(scratch, kept);
-    result = ToBool16(DrawBitmapTransparent(hDestDC, copy, TransColor, X, Y, SrcX, SrcY, hBackDC) ==
-                  True16);
+    result = ToBool16(DrawBitmapTransparent(hDestDC, HBITMAP(copy), TransColor, X, Y, SrcX, SrcY,
+                                            hBackDC) == True16);
   }
   DeleteDC(scratch);
   if (copy) DeleteObject(copy);

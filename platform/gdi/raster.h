@@ -106,10 +106,18 @@ inline uint8_t EffectiveRop(const BlitSpec& sp) {
 
 // Paints a blit: the specialised routine when one exists, else the general.
 void Blit(const BlitSpec& spec);
-// The specialised routine alone; false (nothing painted) when there is none.
+// The specialised routine alone; false (nothing painted) when there is none
+// or the fast paths are off.
 bool BlitFast(const BlitSpec& spec);
 // The general ternary routine alone.
 void BlitGeneral(const BlitSpec& spec);
+
+// The switch over every specialised routine, so that a run through the
+// general routine alone can show they change no pixel. On unless
+// PICTAVO_NO_FAST_PATHS is set (to anything but "" or "0") at start-up; the
+// setter is for tests.
+void SetFastPathsEnabled(bool on);
+bool FastPathsEnabled();
 
 // A scaled blit by nearest neighbour: destination pixel x of the rectangle
 // takes source column xmap[x - rect.left] and row ymap[y - rect.top]; every

@@ -1,18 +1,19 @@
-// The specialised blit routines and the table that picks them by
-// (destination format, source format, operation). A routine may still
-// decline a blit (a patterned brush, a row that overlaps its own source, a
-// very wide monochrome row) and leave it to the general routine; every
-// routine paints exactly what the general routine paints.
+// The specialised blit routines, their one table keyed by (destination
+// format, source format, operation), and the switch that turns them all off.
+// A routine may still decline a blit (a patterned brush, a row that overlaps
+// its own source, a very wide monochrome row) and leave it to the general
+// routine; every routine paints exactly what the general routine paints.
+#include <atomic>
 #include <bit>
+#include <cstdlib>
+#include <cstring>
 
+#include "platform/gdi/raster_fast.h"
 #include "platform/gdi/raster_general.h"
 
 namespace pv {
 namespace raster {
 namespace {
-
-enum SourceFormat { kNoSource, kColourSource, kMonoSource, kSourceFormats };
-using FastFn = bool (*)(const BlitSpec&);
 
 // The rows of a blit as pointers to the start of the first row visited
 // and the steps between rows (negative when visiting bottom-up, which the
@@ -96,10 +97,10 @@ bool DestOpColour(const BlitSpec& sp, uint32_t v) {
   }
   return true;
 }
-bool DstInvertColour(const BlitSpec& sp) { return DestOpColour<0x55>(sp, 0); }
+bool DstInvertColour(const BlitSpec& sp) { return DestOpColour<Rop3(DSTINVERT)>(sp, 0); }
 bool PatInvertColour(const BlitSpec& sp) {
   if (!sp.pattern || !sp.pattern->solid) return false;
-  return DestOpColour<0x5A>(sp, sp.pattern->color);
+  return DestOpColour<Rop3(PATINVERT)>(sp, sp.pattern->color);
 }
 
 template <class Op>
@@ -232,78 +233,110 @@ bool PatCopyMono(const BlitSpec& sp) {
 }
 bool DstInvertMono(const BlitSpec& sp) {
   for (int y = sp.rect.top; y < sp.rect.bottom; ++y)
-    ApplyMonoRow(sp.dst->row(y), sp.rect.left, sp.rect.right, nullptr, nullptr, &RopRowMono<0x55>);
+    ApplyMonoRow(sp.dst->row(y), sp.rect.left, sp.rect.right, nullptr, nullptr, &RopRowMono<Rop3(DSTINVERT)>);
   return true;
 }
 
 // ---- the table --------------------------------------------------------------
 
-// The routines, and the table of indices into them (index 0: none); small,
-// so that the look-up on every blit stays in cache.
-constexpr FastFn kRoutines[] = {
-    nullptr,
+#define PV_FAST_PATH(dest, source, op, routine) \
+  FastPath { DestFormat::dest, SourceFormat::source, Rop3(op), &routine, #routine }
+
+constexpr FastPath kFastPaths[] = {
     // colour destination
-    &CopyColour, &SourceOpColour<0x88>, &SourceOpColour<0xEE>, &SourceOpColour<0x66>,
-    &SourceOpColour<0x33>, &SourceOpColour<0x44>, &MonoSourceColour<OpCopy>,
-    &MonoSourceColour<OpAnd>, &MonoSourceColour<OpOr>, &MonoSourceColour<OpXor>, &BlacknessColour,
-    &WhitenessColour, &PatCopyColour, &DstInvertColour, &PatInvertColour,
+    PV_FAST_PATH(Colour, Colour, SRCCOPY, CopyColour),
+    PV_FAST_PATH(Colour, Colour, SRCAND, SourceOpColour<Rop3(SRCAND)>),
+    PV_FAST_PATH(Colour, Colour, SRCPAINT, SourceOpColour<Rop3(SRCPAINT)>),
+    PV_FAST_PATH(Colour, Colour, SRCINVERT, SourceOpColour<Rop3(SRCINVERT)>),
+    PV_FAST_PATH(Colour, Colour, NOTSRCCOPY, SourceOpColour<Rop3(NOTSRCCOPY)>),
+    PV_FAST_PATH(Colour, Colour, SRCERASE, SourceOpColour<Rop3(SRCERASE)>),
+    PV_FAST_PATH(Colour, Mono, SRCCOPY, MonoSourceColour<OpCopy>),
+    PV_FAST_PATH(Colour, Mono, SRCAND, MonoSourceColour<OpAnd>),
+    PV_FAST_PATH(Colour, Mono, SRCPAINT, MonoSourceColour<OpOr>),
+    PV_FAST_PATH(Colour, Mono, SRCINVERT, MonoSourceColour<OpXor>),
+    PV_FAST_PATH(Colour, None, BLACKNESS, BlacknessColour),
+    PV_FAST_PATH(Colour, None, WHITENESS, WhitenessColour),
+    PV_FAST_PATH(Colour, None, PATCOPY, PatCopyColour),
+    PV_FAST_PATH(Colour, None, DSTINVERT, DstInvertColour),
+    PV_FAST_PATH(Colour, None, PATINVERT, PatInvertColour),
     // monochrome destination
-    &CopyMono, &SourceOpMono<0x33>, &SourceOpMono<0x88>, &SourceOpMono<0xEE>, &SourceOpMono<0x66>,
-    &SourceOpMono<0x44>, &ColourToMonoCopy, &BlacknessMono, &WhitenessMono, &PatCopyMono,
-    &DstInvertMono};
-
-struct FastTable {
-  uint8_t index[2][kSourceFormats][256] = {};  // [destination is mono][source format][operation]
-  constexpr void Set(bool monoDest, SourceFormat format, uint8_t rop, FastFn fn) {
-    for (size_t i = 1; i < std::size(kRoutines); ++i)
-      if (kRoutines[i] == fn) index[monoDest][format][rop] = uint8_t(i);
-  }
+    PV_FAST_PATH(Mono, Mono, SRCCOPY, CopyMono),
+    PV_FAST_PATH(Mono, Mono, NOTSRCCOPY, SourceOpMono<Rop3(NOTSRCCOPY)>),
+    PV_FAST_PATH(Mono, Mono, SRCAND, SourceOpMono<Rop3(SRCAND)>),
+    PV_FAST_PATH(Mono, Mono, SRCPAINT, SourceOpMono<Rop3(SRCPAINT)>),
+    PV_FAST_PATH(Mono, Mono, SRCINVERT, SourceOpMono<Rop3(SRCINVERT)>),
+    PV_FAST_PATH(Mono, Mono, SRCERASE, SourceOpMono<Rop3(SRCERASE)>),
+    PV_FAST_PATH(Mono, Colour, SRCCOPY, ColourToMonoCopy),
+    PV_FAST_PATH(Mono, None, BLACKNESS, BlacknessMono),
+    PV_FAST_PATH(Mono, None, WHITENESS, WhitenessMono),
+    PV_FAST_PATH(Mono, None, PATCOPY, PatCopyMono),
+    PV_FAST_PATH(Mono, None, DSTINVERT, DstInvertMono),
 };
+#undef PV_FAST_PATH
 
-constexpr FastTable MakeFastTable() {
-  FastTable t{};
-  constexpr bool colour = false, mono = true;
-  t.Set(colour, kColourSource, 0xCC, &CopyColour);
-  t.Set(colour, kColourSource, 0x88, &SourceOpColour<0x88>);  // SRCAND
-  t.Set(colour, kColourSource, 0xEE, &SourceOpColour<0xEE>);  // SRCPAINT
-  t.Set(colour, kColourSource, 0x66, &SourceOpColour<0x66>);  // SRCINVERT
-  t.Set(colour, kColourSource, 0x33, &SourceOpColour<0x33>);  // NOTSRCCOPY
-  t.Set(colour, kColourSource, 0x44, &SourceOpColour<0x44>);  // SRCERASE
-  t.Set(colour, kMonoSource, 0xCC, &MonoSourceColour<OpCopy>);
-  t.Set(colour, kMonoSource, 0x88, &MonoSourceColour<OpAnd>);
-  t.Set(colour, kMonoSource, 0xEE, &MonoSourceColour<OpOr>);
-  t.Set(colour, kMonoSource, 0x66, &MonoSourceColour<OpXor>);
-  t.Set(colour, kNoSource, 0x00, &BlacknessColour);
-  t.Set(colour, kNoSource, 0xFF, &WhitenessColour);
-  t.Set(colour, kNoSource, 0xF0, &PatCopyColour);
-  t.Set(colour, kNoSource, 0x55, &DstInvertColour);
-  t.Set(colour, kNoSource, 0x5A, &PatInvertColour);
-  t.Set(mono, kMonoSource, 0xCC, &CopyMono);
-  t.Set(mono, kMonoSource, 0x33, &SourceOpMono<0x33>);  // NOTSRCCOPY
-  t.Set(mono, kMonoSource, 0x88, &SourceOpMono<0x88>);  // SRCAND
-  t.Set(mono, kMonoSource, 0xEE, &SourceOpMono<0xEE>);  // SRCPAINT
-  t.Set(mono, kMonoSource, 0x66, &SourceOpMono<0x66>);  // SRCINVERT
-  t.Set(mono, kMonoSource, 0x44, &SourceOpMono<0x44>);  // SRCERASE
-  t.Set(mono, kColourSource, 0xCC, &ColourToMonoCopy);
-  t.Set(mono, kNoSource, 0x00, &BlacknessMono);
-  t.Set(mono, kNoSource, 0xFF, &WhitenessMono);
-  t.Set(mono, kNoSource, 0xF0, &PatCopyMono);
-  t.Set(mono, kNoSource, 0x55, &DstInvertMono);
+constexpr size_t kSourceFormats = 3;
+
+// Every key at most once, and a source format only where the operation
+// reads the source (the dispatch files every other blit under None).
+constexpr bool RowsAreConsistent() {
+  for (size_t i = 0; i < std::size(kFastPaths); ++i) {
+    const FastPath& a = kFastPaths[i];
+    if (RopUsesSource(a.rop3) != (a.source != SourceFormat::None)) return false;
+    for (size_t j = 0; j < i; ++j) {
+      const FastPath& b = kFastPaths[j];
+      if (a.dest == b.dest && a.source == b.source && a.rop3 == b.rop3) return false;
+    }
+  }
+  return true;
+}
+static_assert(RowsAreConsistent(), "a key listed twice, or a source format the operation never reads");
+static_assert(std::size(kFastPaths) < 255, "row numbers are bytes");
+
+// The rows by key (row number + 1; 0: none): small, so that the look-up on
+// every blit stays in cache.
+struct FastIndex {
+  uint8_t row[2][kSourceFormats][256] = {};  // [destination][source format][operation]
+};
+constexpr FastIndex MakeFastIndex() {
+  FastIndex t{};
+  for (size_t i = 0; i < std::size(kFastPaths); ++i) {
+    const FastPath& p = kFastPaths[i];
+    t.row[size_t(p.dest)][size_t(p.source)][p.rop3] = uint8_t(i + 1);
+  }
   return t;
 }
-constexpr FastTable kFast = MakeFastTable();
+constexpr FastIndex kFastIndex = MakeFastIndex();
+
+// PICTAVO_NO_FAST_PATHS set (to anything but "" or "0") at start-up sends
+// every blit through the general routine.
+bool OffByEnvironment() {
+  const char* v = std::getenv("PICTAVO_NO_FAST_PATHS");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+std::atomic<bool> gFastPathsEnabled{!OffByEnvironment()};
 
 }  // namespace
 }  // namespace raster
 
+std::span<const FastPath> FastPaths() { return raster::kFastPaths; }
+
+const FastPath* FindFastPath(DestFormat dest, SourceFormat source, uint8_t rop3) {
+  const uint8_t i = raster::kFastIndex.row[size_t(dest)][size_t(source)][rop3];
+  return i ? &raster::kFastPaths[i - 1] : nullptr;
+}
+
+void SetFastPathsEnabled(bool on) { raster::gFastPathsEnabled.store(on, std::memory_order_relaxed); }
+bool FastPathsEnabled() { return raster::gFastPathsEnabled.load(std::memory_order_relaxed); }
+
 bool BlitFast(const BlitSpec& sp) {
   using namespace raster;
+  if (!FastPathsEnabled()) return false;
   const uint8_t rop = EffectiveRop(sp);
-  const int format = !sp.src || !RopUsesSource(rop) ? kNoSource
-                     : sp.src->mono()                    ? kMonoSource
-                                                         : kColourSource;
-  const uint8_t i = kFast.index[sp.dst->mono() ? 1 : 0][format][rop];
-  return i != 0 && kRoutines[i](sp);
+  const SourceFormat source = !sp.src || !RopUsesSource(rop) ? SourceFormat::None
+                              : sp.src->mono()                ? SourceFormat::Mono
+                                                              : SourceFormat::Colour;
+  const FastPath* path = FindFastPath(sp.dst->mono() ? DestFormat::Mono : DestFormat::Colour, source, rop);
+  return path && path->routine(sp);
 }
 
 }  // namespace pv

@@ -1,8 +1,10 @@
 // Scaled blits by nearest neighbour: the source row of each destination row
 // and the source column of each destination column come from maps worked
-// out by the caller, and the general routine does the rest.
+// out by the caller; the general routine does the rest, or for a plain
+// colour copy the specialised routine beside it (the same pixels).
 #include <vector>
 
+#include "platform/gdi/raster_fast.h"
 #include "platform/gdi/raster_general.h"
 
 namespace pv {
@@ -74,7 +76,39 @@ struct StretchColourToMono {
   }
 };
 
+// The scaled copy between colour surfaces, the pictures' common case:
+// each destination row gathered straight from its source row, and a row
+// that takes the same source row as the one above copied from it.
+bool StretchCopyColour(const BlitSpec& sp, const Surface* src, const int* xmap, const int* ymap) {
+  if (!src || src->mono() || sp.dst->mono() || EffectiveRop(sp) != Rop3(SRCCOPY)) return false;
+  const int x0 = sp.rect.left;
+  const size_t n = size_t(sp.rect.right - x0);
+  const int rows = sp.rect.bottom - sp.rect.top;
+  const uint32_t* above = nullptr;
+  for (int j = 0; j < rows; ++j) {
+    uint32_t* d = sp.dst->row32(sp.rect.top + j) + x0;
+    if (above && ymap[j] == ymap[j - 1]) {
+      std::memcpy(d, above, n * 4);
+    } else {
+      const uint32_t* __restrict s = src->row32(ymap[j]);
+      uint32_t* __restrict out = d;
+      size_t i = 0;
+      for (; i + 4 <= n; i += 4) {
+        const uint32_t a = s[xmap[i]], b = s[xmap[i + 1]], c = s[xmap[i + 2]], e = s[xmap[i + 3]];
+        out[i] = a;
+        out[i + 1] = b;
+        out[i + 2] = c;
+        out[i + 3] = e;
+      }
+      for (; i < n; ++i) out[i] = s[xmap[i]];
+    }
+    above = d;
+  }
+  return true;
+}
+
 void Run(const BlitSpec& sp, const Surface* src, const int* xmap, const int* ymap) {
+  if (FastPathsEnabled() && StretchCopyColour(sp, src, xmap, ymap)) return;
   const int left = sp.rect.left, top = sp.rect.top;
   const VisitOrder order;  // the source never shares memory with the destination here
   if (!sp.dst->mono()) {

@@ -41,7 +41,7 @@ uint32_t BrushPixel(const BrushObj& brush, int64_t x, int64_t y, bool mono) {
 
 }  // namespace
 
-HICON CreateIconIndirect(const ICONINFO* info) {
+HICON CreateIconIndirect(ICONINFO* info) {
   if (!info) return 0;
   BitmapObj* mask = LookupBitmap(info->hbmMask);
   if (!mask || mask->surf.empty()) return 0;

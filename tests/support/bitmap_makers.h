@@ -25,7 +25,7 @@ inline HBITMAP MakeSolidBitmap(int width, int height, COLORREF color) {
 inline HICON MakeIcon(int width, int height, COLORREF color, bool icon = true) {
   HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);  // all 0: opaque
   HBITMAP image = MakeSolidBitmap(width, height, color);
-  const ICONINFO info{icon ? TRUE : FALSE, 0, 0, mask, image};
+  ICONINFO info{icon ? TRUE : FALSE, 0, 0, mask, image};
   HICON h = CreateIconIndirect(&info);
   DeleteObject(mask);
   DeleteObject(image);

@@ -43,7 +43,7 @@ inline BITMAP BitmapRecord(HANDLE bmp) {
 // A monochrome icon: its mask bitmap is twice the height (AND over XOR).
 inline HICON MakeMonochromeIcon(int width, int height) {
   HBITMAP mask = CreateBitmap(width, height * 2, 1, 1, nullptr);
-  const ICONINFO info{TRUE, 0, 0, mask, 0};
+  ICONINFO info{TRUE, 0, 0, mask, 0};
   HICON h = CreateIconIndirect(&info);
   DeleteObject(mask);
   return h;

@@ -1,0 +1,54 @@
+# The build for the real platform (configured with
+# cmake/toolchain-mingw32.cmake): the portable layers, the toolkit and the
+# engine, as static libraries against the platform's own headers through
+# the seams in platform/windows. The stand-in (platform/gdi, user, ole,
+# display), the tests, the benchmarks and the demo are not part of it yet.
+
+set(CMAKE_CXX_EXTENSIONS OFF)
+add_compile_options(-Werror)
+
+function(pictavo_portable_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs)
+  foreach(d ${L_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+endfunction()
+
+# What a program linking the layers needs from the platform: windows and
+# menus, graphics, and OLE pictures (with their interface identifiers).
+pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS user32 gdi32 oleaut32 ole32 uuid)
+pictavo_portable_layer(pictavo_engine DIRS engine DEPS pictavo_toolkit)
+
+# The stand-in's constants and structure sizes that the portable layers use,
+# checked at compile time against the platform's headers: a difference stops
+# this build and names the constant or structure.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(PICTAVO_PORTABLE_DIRS engine toolkit)
+file(GLOB stand_in_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h
+     ${CMAKE_SOURCE_DIR}/platform/ole/*.h)
+set(portable_srcs)
+foreach(d ${PICTAVO_PORTABLE_DIRS})
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.h)
+  list(APPEND portable_srcs ${s})
+endforeach()
+set(agreement_cpp ${CMAKE_BINARY_DIR}/generated/stand_in_agreement.cpp)
+add_custom_command(
+  OUTPUT ${agreement_cpp}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/stand_in_agreement.py
+          ${CMAKE_SOURCE_DIR} ${agreement_cpp} ${PICTAVO_PORTABLE_DIRS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/stand_in_agreement.py ${stand_in_headers} ${portable_srcs}
+  COMMENT "Checking the stand-in's constants and structure sizes against the platform's")
+add_library(pictavo_stand_in_agreement OBJECT ${agreement_cpp})
+target_include_directories(pictavo_stand_in_agreement PRIVATE ${PICTAVO_SEAM_DIR})
+
+# Every object of both layers linked into one program: a function the
+# platform does not export fails the link.
+add_executable(pictavo_link_check ${CMAKE_SOURCE_DIR}/platform/windows/link_check.cpp)
+target_link_libraries(pictavo_link_check PRIVATE
+  -Wl,--whole-archive pictavo_engine pictavo_toolkit -Wl,--no-whole-archive pictavo_engine)
+target_link_options(pictavo_link_check PRIVATE -static)

@@ -1,0 +1,6 @@
+// Seam, stand-in side: structures lent through 32-bit message parameters.
+// This process has 64-bit addresses, so a structure travels as a token that
+// pv::PointerFromParam turns back (nullptr for anything but a live token).
+#pragma once
+
+#include "platform/message_params.h"

@@ -1,0 +1,27 @@
+// Seam, real platform side: structures lent through message parameters.
+// Addresses are 32 bits here, so lParam is the structure's address itself;
+// the same two names as on the stand-in keep the engine's code one.
+#pragma once
+
+#include <cstddef>
+
+#include "seam_win32.h"
+
+namespace pv {
+
+// The structure lParam points at; nullptr for 0. The size is the stand-in's
+// check and has nothing to check against here.
+inline void* PointerFromParam(LPARAM param, size_t) { return reinterpret_cast<void*>(param); }
+
+class LentPointer {
+ public:
+  LentPointer(void* p, size_t) : token_(reinterpret_cast<LPARAM>(p)) {}
+  LentPointer(const LentPointer&) = delete;
+  LentPointer& operator=(const LentPointer&) = delete;
+  LPARAM token() const { return token_; }
+
+ private:
+  LPARAM token_;
+};
+
+}  // namespace pv
