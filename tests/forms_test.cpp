@@ -431,7 +431,7 @@ TEST_F(FormsTest, TheIconShowsInTheCaptionInBothSizes) {
     HICON icon = pvtest::MakeIcon(32, 32, RGB(255, 0, 0));
     PICTDESC pd{sizeof pd, PICTYPE_ICON, {}};
     pd.icon.hicon = icon;
-    ASSERT_EQ(OleCreatePictureIndirect(&pd, IID_IPicture, TRUE, &d.icon), S_OK);
+    ASSERT_EQ(seam::CreatePictureIndirect(pd, TRUE, d.icon), S_OK);
     forms::Form form(d);
     ASSERT_TRUE(form.Show());
     const HICON small = HICON(SendMessageA(form.hWnd(), WM_GETICON, ICON_SMALL, 0));

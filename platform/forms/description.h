@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ole/picture.h"
-#include "platform/types.h"
+#include "seam_picture.h"
+#include "seam_types.h"
 
 namespace forms {
 
@@ -93,7 +93,7 @@ struct ControlDescription {
   bool autoSize = false;  // labels: take the size of the text
   bool hasFont = false;   // else the form's font
   FontDescription font;
-  std::shared_ptr<::Picture> picture;  // picture boxes and images
+  PictureRef picture;  // picture boxes and images
 
   ControlDescription& Index(int i) { index = i; return *this; }
   ControlDescription& In(std::string frame) { container = std::move(frame); return *this; }
@@ -112,7 +112,7 @@ struct ControlDescription {
   ControlDescription& WordWrap(bool v = true) { wordWrap = v; return *this; }
   ControlDescription& AutoSize(bool v = true) { autoSize = v; return *this; }
   ControlDescription& Font(FontDescription f) { font = std::move(f); hasFont = true; return *this; }
-  ControlDescription& Shows(std::shared_ptr<::Picture> p) { picture = std::move(p); return *this; }
+  ControlDescription& Shows(PictureRef p) { picture = std::move(p); return *this; }
 };
 
 ControlDescription CommandButton(std::string name, std::string caption, TwipRect rect);
@@ -135,7 +135,7 @@ struct FormDescription {
   BorderStyle border = BorderStyle::Sizable;
   bool controlBox = true;  // close box (and the icon) in the caption
   bool showInTaskbar = true;
-  std::shared_ptr<::Picture> icon;  // an icon picture; 16x16 and 32x32 made from it
+  PictureRef icon;  // an icon picture; 16x16 and 32x32 made from it
   COLORREF backColor = kButtonFace;
   FontDescription font;  // the default of the controls
   std::vector<MenuDescription> menus;

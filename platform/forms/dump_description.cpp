@@ -1,10 +1,11 @@
 // What the headless dump and the by-name script commands see of a form: its
-// name and its controls with their names, the windowless ones included. The one file of the toolkit
-// that talks to the stand-in's introspection (a real platform has no dump).
+// name and its controls with their names, the windowless ones included. The
+// one file of the toolkit that talks to the dump, through its seam (the
+// real platform has no dump).
 #include <algorithm>
 
 #include "platform/forms/form_internal.h"
-#include "platform/user/introspect.h"
+#include "seam_introspect.h"
 
 namespace forms {
 namespace {
@@ -53,7 +54,7 @@ pv::WindowDescription Describe(HWND hwnd) {
         r = {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right) + 1,
              std::max(r.top, r.bottom) + 1};
       if (c.desc->kind == ControlKind::Image && c.picture) {
-        const SIZE s = PicturePixels(c.picture.get());
+        const SIZE s = PicturePixels(c.picture);
         r.right = r.left + s.cx;
         r.bottom = r.top + s.cy;
       }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/win32.h"
+#include "seam_win32.h"
 
 namespace forms {
 

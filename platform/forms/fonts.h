@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/forms/description.h"
-#include "platform/types.h"
+#include "seam_types.h"
 
 namespace forms {
 

@@ -11,6 +11,7 @@
 #include "platform/forms/fonts.h"
 #include "platform/forms/form_internal.h"
 #include "platform/forms/screen_units.h"
+#include "seam_window_proc.h"
 
 namespace forms {
 namespace {
@@ -44,13 +45,17 @@ WindowStyle StyleOf(const FormDescription& d) {
   return s;
 }
 
+LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
 // A hidden window that owns the forms kept out of the task bar while no
 // other form can own them, as the platform leaves owned windows out of it.
 HWND HiddenOwner() {
   static HWND owner = 0;
   if (!IsWindow(owner)) {
     WNDCLASSA wc{};
-    wc.lpfnWndProc = RegisterWindowProc(DefWindowProcA);
+    wc.lpfnWndProc = seam::WindowProcValue<OwnerProc>();
     wc.lpszClassName = "PictavoFormsOwner";
     WNDCLASSA existing{};
     if (!GetClassInfoA(0, wc.lpszClassName, &existing)) RegisterClassA(&wc);
@@ -86,10 +91,10 @@ void Place(FormState& f) {
 }
 
 void SetIcons(FormState& f) {
-  const ::Picture* icon = f.desc.icon.get();
-  if (!icon || icon->Type() != PICTYPE_ICON || !icon->Handle()) return;
-  f.iconBig = HICON(CopyImage(icon->Handle(), IMAGE_ICON, 32, 32, 0));
-  f.iconSmall = HICON(CopyImage(icon->Handle(), IMAGE_ICON, 16, 16, 0));
+  const PictureRef& icon = f.desc.icon;
+  if (icon.Type() != PICTYPE_ICON || !icon.Handle()) return;
+  f.iconBig = HICON(CopyImage(icon.Handle(), IMAGE_ICON, 32, 32, 0));
+  f.iconSmall = HICON(CopyImage(icon.Handle(), IMAGE_ICON, 16, 16, 0));
   if (f.iconBig) SendMessageA(f.hwnd, WM_SETICON, ICON_BIG, LPARAM(f.iconBig));
   if (f.iconSmall) SendMessageA(f.hwnd, WM_SETICON, ICON_SMALL, LPARAM(f.iconSmall));
 }
@@ -217,13 +222,13 @@ Result Form::Show(ShowMode mode) {
     const HWND active = GetActiveWindow();
     HWND owner = f.desc.showInTaskbar ? 0 : HiddenOwner();
     if (active && active != f.hwnd && FormOfWindow(active)) owner = active;
-    SetWindowLongA(f.hwnd, GWL_HWNDPARENT, LONG(owner));
+    SetWindowLongA(f.hwnd, GWL_HWNDPARENT, LONG(intptr_t(owner)));
   }
   f.shownOnce = true;
   ShowWindow(f.hwnd, SW_SHOWNORMAL);
   if (IsWindow(f.hwnd)) UpdateWindow(f.hwnd);
   if (mode == ShowMode::Modal && f.loaded) {
-    const HWND owner = HWND(GetWindowLongA(f.hwnd, GWL_HWNDPARENT));
+    const HWND owner = HWND(intptr_t(GetWindowLongA(f.hwnd, GWL_HWNDPARENT)));
     RunModalLoop(f);
     if (owner && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner))
       SetActiveWindow(owner);

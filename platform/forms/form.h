@@ -82,8 +82,8 @@ class Control {
   void SetBackColor(COLORREF colour);
   COLORREF ForeColor() const;
   void SetForeColor(COLORREF colour);
-  std::shared_ptr<::Picture> Picture() const;
-  void SetPicture(std::shared_ptr<::Picture> picture);
+  PictureRef Picture() const;
+  void SetPicture(PictureRef picture);
   // Twips in the container, as described (after auto size, the text's).
   TwipRect Rect() const;
   // Window controls: the control's window (0 for windowless ones).

@@ -47,9 +47,7 @@ DWORD ButtonStyle(const ControlState& c) {
 }
 
 // Shown and enabled as the control is and its frame is.
-bool ShownNow(const ControlState& c) {
-  return c.visible && (!c.container || c.container->visible);
-}
+bool ShownNow(const ControlState& c) { return c.visible && (!c.container || c.container->visible); }
 bool EnabledNow(const ControlState& c) {
   return c.enabled && (!c.container || c.container->enabled);
 }
@@ -137,11 +135,11 @@ Result CreateControls(FormState& f) {
     if (d.kind == ControlKind::PictureBox) {
       c->hwnd = CreateWindowExA(d.border ? WS_EX_CLIENTEDGE : 0, PictureBoxClassName(), "", style,
                                 r.left, r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
-                                HMENU(c->id), 0, nullptr);
+                                HMENU(intptr_t(c->id)), 0, nullptr);
     } else {
-      c->hwnd =
-          CreateWindowExA(0, "BUTTON", c->caption.c_str(), style | ButtonStyle(*c), r.left, r.top,
-                          r.right - r.left, r.bottom - r.top, f.hwnd, HMENU(c->id), 0, nullptr);
+      c->hwnd = CreateWindowExA(0, "BUTTON", c->caption.c_str(), style | ButtonStyle(*c), r.left,
+                                r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
+                                HMENU(intptr_t(c->id)), 0, nullptr);
     }
     if (!c->hwnd)
       return Result::Failure("form " + f.desc.name + ": control " + d.name + " cannot be made");
@@ -233,7 +231,7 @@ bool Control::Visible() const { return state_ && state_->visible; }
 bool Control::Value() const { return state_ && state_->value; }
 COLORREF Control::BackColor() const { return state_ ? state_->backColor : 0; }
 COLORREF Control::ForeColor() const { return state_ ? state_->foreColor : 0; }
-std::shared_ptr<::Picture> Control::Picture() const { return state_ ? state_->picture : nullptr; }
+PictureRef Control::Picture() const { return state_ ? state_->picture : PictureRef(); }
 TwipRect Control::Rect() const { return state_ ? state_->rect : TwipRect{}; }
 HWND Control::hWnd() const { return state_ ? state_->hwnd : 0; }
 
@@ -300,7 +298,7 @@ void Control::SetForeColor(COLORREF colour) {
     InvalidateControl(*state_->form, *state_);
 }
 
-void Control::SetPicture(std::shared_ptr<::Picture> picture) {
+void Control::SetPicture(PictureRef picture) {
   if (!state_) return;
   const ControlKind k = state_->desc->kind;
   if (k != ControlKind::PictureBox && k != ControlKind::Image) return;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "platform/win32.h"
+#include "seam_win32.h"
 
 namespace forms {
 
@@ -30,7 +30,7 @@ struct ControlState {
   bool value = false;
   COLORREF backColor = 0;
   COLORREF foreColor = 0;
-  std::shared_ptr<::Picture> picture;
+  PictureRef picture;
   TwipRect rect;  // twips in the container
   RECT pixels{0, 0, 0, 0};  // the form's client pixels
   HWND hwnd = 0;
@@ -148,9 +148,9 @@ Result Validate(const FormDescription& desc, const std::map<std::string, Handler
 // True when child is a descendant of parent.
 bool IsInside(HWND child, HWND parent);
 // Pixels of a picture at its own size; 0 by 0 for none.
-SIZE PicturePixels(const ::Picture* picture);
+SIZE PicturePixels(const PictureRef& picture);
 // Draws a bitmap or icon picture at its own size with its top left at (x, y).
-void DrawPicture(HDC hdc, const ::Picture* picture, int x, int y);
+void DrawPicture(HDC hdc, const PictureRef& picture, int x, int y);
 // A colour of a description (system colours allowed) as RGB.
 COLORREF ToRgb(COLORREF colour);
 

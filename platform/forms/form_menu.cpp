@@ -52,7 +52,8 @@ void Fill(FormState& f, HMENU menu, const MenuState* parent) {
     if (!m.desc->items.empty()) {
       m.submenu = CreatePopupMenu();
       Fill(f, m.submenu, &m);
-      AppendMenuA(menu, MF_POPUP | MF_STRING | StateFlags(m), m.submenu, MenuText(m).c_str());
+      AppendMenuA(menu, MF_POPUP | MF_STRING | StateFlags(m), uintptr_t(m.submenu),
+                  MenuText(m).c_str());
     } else {
       m.submenu = 0;
       AppendMenuA(menu, MF_STRING | StateFlags(m), m.id, MenuText(m).c_str());

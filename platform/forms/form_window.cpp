@@ -9,6 +9,7 @@
 
 #include "platform/forms/form_internal.h"
 #include "platform/forms/screen_units.h"
+#include "seam_window_proc.h"
 
 namespace forms {
 namespace {
@@ -320,11 +321,11 @@ bool RegisterFormClasses() {
   static const bool ok = [] {
     WNDCLASSA wc{};
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = RegisterWindowProc(FormProc);
+    wc.lpfnWndProc = seam::WindowProcValue<FormProc>();
     wc.hbrBackground = 0;  // the form erases with its own back colour
     wc.lpszClassName = kFormClass;
     const bool form = RegisterClassA(&wc) != 0;
-    wc.lpfnWndProc = RegisterWindowProc(PictureBoxProc);
+    wc.lpfnWndProc = seam::WindowProcValue<PictureBoxProc>();
     wc.lpszClassName = kPictureBoxClass;
     const bool box = RegisterClassA(&wc) != 0;
     InstallDumpDescriber();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/form_internal.h"
-#include "platform/ole.h"
+#include "seam_win32.h"
 
 namespace forms {
 
@@ -13,14 +13,14 @@ COLORREF ToRgb(COLORREF colour) {
   return OleTranslateColor(colour, 0, &out) == S_OK ? out : 0;
 }
 
-SIZE PicturePixels(const ::Picture* picture) {
-  if (!picture || !picture->Handle()) return {0, 0};
-  if (picture->Type() == PICTYPE_BITMAP) {
+SIZE PicturePixels(const PictureRef& picture) {
+  if (!picture || !picture.Handle()) return {0, 0};
+  if (picture.Type() == PICTYPE_BITMAP) {
     BITMAP bm{};
-    if (GetObjectA(picture->Handle(), sizeof bm, &bm)) return {bm.bmWidth, bm.bmHeight};
-  } else if (picture->Type() == PICTYPE_ICON) {
+    if (GetObjectA(picture.Handle(), sizeof bm, &bm)) return {bm.bmWidth, bm.bmHeight};
+  } else if (picture.Type() == PICTYPE_ICON) {
     ICONINFO ii{};
-    if (GetIconInfo(picture->Handle(), &ii)) {
+    if (GetIconInfo(HICON(picture.Handle()), &ii)) {
       BITMAP bm{};
       SIZE s{0, 0};
       if (ii.hbmColor && GetObjectA(ii.hbmColor, sizeof bm, &bm))
@@ -33,19 +33,18 @@ SIZE PicturePixels(const ::Picture* picture) {
     }
   }
   // Other kinds by their HIMETRIC size at 96 dpi.
-  return {LONG((picture->Width() * 96 + 1270) / 2540),
-          LONG((picture->Height() * 96 + 1270) / 2540)};
+  return {LONG((picture.Width() * 96 + 1270) / 2540), LONG((picture.Height() * 96 + 1270) / 2540)};
 }
 
-void DrawPicture(HDC hdc, const ::Picture* picture, int x, int y) {
-  if (!picture || !picture->Handle()) return;
+void DrawPicture(HDC hdc, const PictureRef& picture, int x, int y) {
+  if (!picture || !picture.Handle()) return;
   const SIZE s = PicturePixels(picture);
-  if (picture->Type() == PICTYPE_ICON) {
-    DrawIconEx(hdc, x, y, picture->Handle(), s.cx, s.cy, 0, 0, DI_NORMAL);
-  } else if (picture->Type() == PICTYPE_BITMAP) {
+  if (picture.Type() == PICTYPE_ICON) {
+    DrawIconEx(hdc, x, y, HICON(picture.Handle()), s.cx, s.cy, 0, 0, DI_NORMAL);
+  } else if (picture.Type() == PICTYPE_BITMAP) {
     HDC mem = CreateCompatibleDC(hdc);
     if (!mem) return;
-    HGDIOBJ old = SelectObject(mem, picture->Handle());
+    HGDIOBJ old = SelectObject(mem, picture.Handle());
     if (old) {
       BitBlt(hdc, x, y, s.cx, s.cy, mem, 0, 0, SRCCOPY);
       SelectObject(mem, old);
@@ -87,7 +86,7 @@ void UpdatePictureBoxCanvas(ControlState& c) {
   HBRUSH brush = CreateSolidBrush(ToRgb(c.backColor));
   FillRect(c.canvasDC, &rc, brush);
   DeleteObject(brush);
-  DrawPicture(c.canvasDC, c.picture.get(), 0, 0);
+  DrawPicture(c.canvasDC, c.picture, 0, 0);
   InvalidateRect(c.hwnd, nullptr, FALSE);
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/win32.h"
+#include "seam_win32.h"
 
 namespace forms {
 namespace {

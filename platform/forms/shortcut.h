@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/user.h"
+#include "seam_win32.h"
 
 namespace forms {
 

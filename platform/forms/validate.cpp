@@ -125,7 +125,7 @@ Result Validate(const FormDescription& d, const std::map<std::string, Handlers>&
     return Fail(d, "impossible position");
   if (d.caption.size() > 260) return Fail(d, "caption over 260 characters");
   if (Result f = CheckFont(d, "the form", d.font); !f) return f;
-  if (d.icon && d.icon->Type() != PICTYPE_ICON) return Fail(d, "the form's icon is not an icon");
+  if (d.icon && d.icon.Type() != PICTYPE_ICON) return Fail(d, "the form's icon is not an icon");
 
   std::set<std::string> names;
   if (Result m = CheckMenus(d, d.menus, 0, names); !m) return m;

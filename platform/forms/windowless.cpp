@@ -132,7 +132,7 @@ void PaintWindowless(FormState& f, HDC hdc) {
         PaintLine(c, hdc);
         break;
       case ControlKind::Image:
-        DrawPicture(hdc, c.picture.get(), c.pixels.left, c.pixels.top);
+        DrawPicture(hdc, c.picture, c.pixels.left, c.pixels.top);
         break;
       default:
         break;
@@ -178,7 +178,7 @@ void InvalidateControl(FormState& f, const ControlState& c) {
     r = {std::min(c.pixels.left, c.pixels.right), std::min(c.pixels.top, c.pixels.bottom),
          std::max(c.pixels.left, c.pixels.right) + 1, std::max(c.pixels.top, c.pixels.bottom) + 1};
   } else if (c.desc->kind == ControlKind::Image) {
-    const SIZE s = PicturePixels(c.picture.get());
+    const SIZE s = PicturePixels(c.picture);
     r.right = std::max<LONG>(r.right, r.left + s.cx);
     r.bottom = std::max<LONG>(r.bottom, r.top + s.cy);
   }
