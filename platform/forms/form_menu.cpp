@@ -147,7 +147,8 @@ void ApplyMenuState(MenuState& m, bool captionChanged) {
   if (!Place(f, m, &menu, &pos)) return;
   if (captionChanged) {
     const UINT kind = m.submenu ? MF_POPUP : MF_STRING;
-    ModifyMenuA(menu, UINT(pos), MF_BYPOSITION | kind | StateFlags(m), m.submenu ? m.submenu : m.id,
+    const uintptr_t idOrPopup = m.submenu ? uintptr_t(m.submenu) : uintptr_t(m.id);
+    ModifyMenuA(menu, UINT(pos), MF_BYPOSITION | kind | StateFlags(m), idOrPopup,
                 MenuText(m).c_str());
   } else {
     // State changes keep the item as it is (an owner-drawn item stays so).
