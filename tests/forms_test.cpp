@@ -53,6 +53,11 @@ class FormsTest : public ::testing::Test {
   }
   // Runs the pushed input through the toolkit's loop until it is used up.
   void RunInput() { forms::Run(); }
+  // Counts objects from now on (after what lives for the whole program).
+  void CountFromHere() {
+    windows_ = pv::LiveObjects(pv::ObjectKind::Window);
+    gdi_ = pv::LiveGdiObjects();
+  }
   void ExpectNoLeaks() {
     EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Window), windows_);
     EXPECT_EQ(pv::LiveGdiObjects(), gdi_);
@@ -788,6 +793,35 @@ TEST_F(FormsTest, LoadAndUnloadLeaveNothingBehind) {
   EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Menu), menus);
   EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::AcceleratorTable), tables);
   EXPECT_EQ(pv::LiveGdiObjects(), gdi_);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTest, AFormWhoseWindowIsDestroyedFromOutsideIsUnloaded) {
+  FormDescription od = SmallForm();
+  od.showInTaskbar = false;  // owned by the active form when it shows
+  {
+    forms::Form first(od);  // makes the hidden owner such forms start with
+    ASSERT_TRUE(first.Load());
+  }
+  CountFromHere();
+  {
+    forms::Form owner(SmallForm());
+    forms::Form owned(od);
+    int unloads = 0;
+    owned.On().Unload = [&](Event&) { ++unloads; };
+    ASSERT_TRUE(owner.Show());
+    ASSERT_TRUE(owned.Show());
+    EXPECT_EQ(HWND(intptr_t(GetWindowLongA(owned.hWnd(), GWL_HWNDPARENT))), owner.hWnd());
+    owner.Unload();  // destroys the windows it owns
+    EXPECT_FALSE(owned.Loaded());
+    EXPECT_EQ(unloads, 1);
+    ASSERT_TRUE(owned.Show());  // and it loads again from the start
+    EXPECT_TRUE(owned.Visible());
+  }
+  ExpectNoLeaks();
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ LRESULT FormProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_CLOSE:
       f->self->Unload();
       return 0;
+    case WM_DESTROY:
+      // Destroyed from outside (with the window that owns it, say): the
+      // form is unloaded, so it never holds a dead window.
+      if (!f->unloading && f->hwnd == hwnd) f->self->Unload(true);
+      return 0;
     case WM_CHAR: {
       Event ev;
       ev.keyAscii = int(w & 0xFF);
