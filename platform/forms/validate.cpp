@@ -40,7 +40,12 @@ const char* KindName(ControlKind k) {
 
 std::string ItemName(const ControlDescription& c) {
   std::string s = c.name.empty() ? std::string("(unnamed ") + KindName(c.kind) + ")" : c.name;
-  if (c.index >= 0) s += "(" + std::to_string(c.index) + ")";
+  if (c.index >= 0) {
+    // Appended piece by piece: gcc's -O3 sees a false overlap in "(" + string.
+    s += '(';
+    s += std::to_string(c.index);
+    s += ')';
+  }
   return s;
 }
 
