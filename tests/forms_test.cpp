@@ -825,3 +825,18 @@ TEST_F(FormsTest, AFormWhoseWindowIsDestroyedFromOutsideIsUnloaded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, KeyPressGivesTheFormsCharacters) {
+  forms::Form form(SmallForm());
+  std::string typed;
+  form.On().KeyPress = [&](Event& e) { typed += char(e.keyAscii); };
+  ASSERT_TRUE(form.Show());
+  input_.PushScript("type Ab1\n");
+  RunInput();
+  EXPECT_EQ(typed, "Ab1");
+  form.Unload();
+}
+
+}  // namespace
