@@ -807,10 +807,10 @@ TEST_F(FormsTest, AFormWhoseWindowIsDestroyedFromOutsideIsUnloaded) {
     ASSERT_TRUE(first.Load());
   }
   CountFromHere();
+  int unloads = 0;  // outlives the forms, whose destructors unload them
   {
     forms::Form owner(SmallForm());
     forms::Form owned(od);
-    int unloads = 0;
     owned.On().Unload = [&](Event&) { ++unloads; };
     ASSERT_TRUE(owner.Show());
     ASSERT_TRUE(owned.Show());
