@@ -669,14 +669,15 @@ constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_F12 = 0x7B;
 
 // ---- controls -------------------------------------------------------------
-// The window manager registers the control classes "BUTTON" and "STATIC"
+// The window manager registers the control classes "Button" and "Static"
 // before the first call, as the platform does; programs make controls with
-// CreateWindowExA(0, "BUTTON", ...) as WS_CHILD windows whose menu argument
-// is the control id. Controls tell their parent of what happens with
-// WM_COMMAND (LOWORD wParam = id, HIWORD = notification code, lParam = the
-// control) and ask it for colours with WM_CTLCOLOR* (wParam = the DC the
-// control paints with, lParam = the control; the reply is the brush for the
-// background, the DC's text and background colours are used for the text).
+// CreateWindowExA(0, "BUTTON", ...) (names in any case) as WS_CHILD windows
+// whose menu argument is the control id. Controls tell their parent of what
+// happens with WM_COMMAND (LOWORD wParam = id, HIWORD = notification code,
+// lParam = the control) and ask it for colours with WM_CTLCOLOR* (wParam =
+// the DC the control paints with, lParam = the control; the reply is the
+// brush for the background, the DC's text and background colours are used
+// for the text).
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_GETDLGCODE = 0x0087;

@@ -168,7 +168,7 @@ TEST_F(ControlsTest, ClassesAreRegisteredAndCannotBeUnregistered) {
   const HWND b = Make("BUTTON", "OK", BS_PUSHBUTTON, {10, 10, 85, 33}, 1);
   char name[16];
   GetClassNameA(b, name, sizeof name);
-  EXPECT_STREQ(name, "BUTTON");
+  EXPECT_STREQ(name, "Button") << "the platform's spelling";
   EXPECT_EQ(SendMessageA(b, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
 }
 
@@ -680,9 +680,9 @@ TEST_F(ControlsTest, DumpShowsClientRectAndControlsRecursively) {
     const char* text;
     bool enabled, checked, isDefault, focused;
   };
-  const Want want[] = {{group, "BUTTON", 50, "&Colour", true, false, false, false},
-                       {radio, "BUTTON", 51, "Red", true, true, false, true},
-                       {ok, "BUTTON", IDOK, "OK", false, false, true, false},
+  const Want want[] = {{group, "Button", 50, "&Colour", true, false, false, false},
+                       {radio, "Button", 51, "Red", true, true, false, true},
+                       {ok, "Button", IDOK, "OK", false, false, true, false},
                        {panel, "Panel", 60, "", true, false, false, false}};
   for (size_t i = 0; i < 4; ++i) {
     const pvtest::Json& k = kids[i];

@@ -608,7 +608,7 @@ TEST_F(FormsTest, OptionButtonsStandInTheirFramesOneSelectedPerFrame) {
   EXPECT_EQ(r.bottom - r.top, 13);
   char cls[16] = {};
   GetClassNameA(a, cls, sizeof cls);
-  EXPECT_STREQ(cls, "BUTTON");
+  EXPECT_STREQ(cls, "Button");
   EXPECT_EQ(GetWindowLongA(a, GWL_STYLE) & LONG(BS_TYPEMASK), LONG(BS_AUTORADIOBUTTON));
   EXPECT_EQ(GetWindowLongA(form.Get("Frame1").hWnd(), GWL_STYLE) & LONG(BS_TYPEMASK),
             LONG(BS_GROUPBOX));

@@ -137,7 +137,7 @@ Result CreateControls(FormState& f) {
                                 r.left, r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
                                 HMENU(intptr_t(c->id)), 0, nullptr);
     } else {
-      c->hwnd = CreateWindowExA(0, "BUTTON", c->caption.c_str(), style | ButtonStyle(*c), r.left,
+      c->hwnd = CreateWindowExA(0, "Button", c->caption.c_str(), style | ButtonStyle(*c), r.left,
                                 r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
                                 HMENU(intptr_t(c->id)), 0, nullptr);
     }

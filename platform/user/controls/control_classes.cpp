@@ -1,7 +1,9 @@
 // The control classes the window manager registers at start, as the
-// platform's system classes are: "BUTTON" (double clicks, so radio buttons
-// and BS_NOTIFY buttons can report them) and "STATIC", neither with a
-// background brush (they paint their whole client area themselves).
+// platform's system classes are, under the platform's spelling (class names
+// compare without case, GetClassNameA gives this one): "Button" (double
+// clicks, so radio buttons and BS_NOTIFY buttons can report them) and
+// "Static", neither with a background brush (they paint their whole client
+// area themselves).
 #include <strings.h>
 
 #include "platform/user/controls/controls_internal.h"
@@ -27,8 +29,8 @@ WindowClassInfo Control(const char* name, UINT style, WNDPROC proc) {
 }  // namespace
 
 std::vector<WindowClassInfo> ControlClasses() {
-  return {Control("BUTTON", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ButtonProc()),
-          Control("STATIC", CS_DBLCLKS, StaticProc())};
+  return {Control("Button", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ButtonProc()),
+          Control("Static", CS_DBLCLKS, StaticProc())};
 }
 
 bool IsButton(HWND hwnd) { return ClassIs(hwnd, "BUTTON"); }

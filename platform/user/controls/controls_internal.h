@@ -15,7 +15,7 @@
 namespace pv {
 
 // ---- classes ----------------------------------------------------------------
-// "BUTTON" and "STATIC", for the class table to start with.
+// "Button" and "Static", for the class table to start with.
 std::vector<WindowClassInfo> ControlClasses();
 WNDPROC ButtonProc();
 WNDPROC StaticProc();
