@@ -1,7 +1,7 @@
 # The build for the real platform (configured with
-# cmake/toolchain-mingw32.cmake): the portable layers, the toolkit and the
-# engine, as static libraries against the platform's own headers through
-# the seams in platform/windows. The stand-in (platform/gdi, user, ole,
+# cmake/toolchain-mingw32.cmake): the portable layers, the toolkit, the
+# engine and the form toolkit, as static libraries against the platform's
+# own headers through the seams in platform/windows. The stand-in (platform/gdi, user, ole,
 # display), the tests, the benchmarks and the demo are not part of it yet.
 
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -15,8 +15,8 @@ function(pictavo_portable_layer name)
     list(APPEND srcs ${s})
   endforeach()
   # Not yet ported: resource extraction needs seams for files and picture
-  # files first.
-  list(FILTER srcs EXCLUDE REGEX "/toolkit/(resource_extract|file_writes)\\.cpp$")
+  # files first, and so do the form toolkit's picture files.
+  list(FILTER srcs EXCLUDE REGEX "/(toolkit/resource_extract|toolkit/file_writes|platform/forms/picture_io)\\.cpp$")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
@@ -26,12 +26,13 @@ endfunction()
 # menus, graphics, and OLE pictures (with their interface identifiers).
 pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS user32 gdi32 oleaut32 ole32 uuid)
 pictavo_portable_layer(pictavo_engine DIRS engine DEPS pictavo_toolkit)
+pictavo_portable_layer(pictavo_forms DIRS platform/forms DEPS user32 gdi32 oleaut32 ole32 uuid)
 
 # The stand-in's constants and structure sizes that the portable layers use,
 # checked at compile time against the platform's headers: a difference stops
 # this build and names the constant or structure.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(PICTAVO_PORTABLE_DIRS engine toolkit)
+set(PICTAVO_PORTABLE_DIRS engine toolkit platform/forms)
 file(GLOB stand_in_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h
      ${CMAKE_SOURCE_DIR}/platform/ole/*.h)
 set(portable_srcs)
@@ -53,5 +54,5 @@ target_include_directories(pictavo_stand_in_agreement PRIVATE ${PICTAVO_SEAM_DIR
 # platform does not export fails the link.
 add_executable(pictavo_link_check ${CMAKE_SOURCE_DIR}/platform/windows/link_check.cpp)
 target_link_libraries(pictavo_link_check PRIVATE
-  -Wl,--whole-archive pictavo_engine pictavo_toolkit -Wl,--no-whole-archive pictavo_engine)
+  -Wl,--whole-archive pictavo_engine pictavo_toolkit pictavo_forms -Wl,--no-whole-archive pictavo_engine)
 target_link_options(pictavo_link_check PRIVATE -static)

@@ -74,6 +74,12 @@ void CheckCommand(const pv::ScriptCommand& c, int lines) {
       for (const std::string& n : c.path)
         if (n.empty() || n.size() > pv::kScriptMaxNameLength) Fail("name of a bad length");
       break;
+    case K::ClickControl:
+    case K::DoubleClickControl:
+      if (c.path.size() != 2) Fail("control path of a bad length");
+      for (const std::string& n : c.path)
+        if (n.empty() || n.size() > pv::kScriptMaxNameLength) Fail("name of a bad length");
+      break;
     case K::Key:
       if (c.key.vk == 0) Fail("key without a key");
       break;

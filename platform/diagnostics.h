@@ -6,7 +6,8 @@
 
 namespace pv {
 
-enum class ObjectKind { DC, Bitmap, Pen, Brush, Font, Icon, EnhMetaFile, Window, Menu, Picture };
+enum class ObjectKind { DC, Bitmap, Pen, Brush, Font, Icon, EnhMetaFile, Window, Menu, Picture,
+                        AcceleratorTable };
 
 // Objects created and not yet deleted (stock objects are not counted).
 int LiveObjects(ObjectKind kind);

@@ -35,6 +35,7 @@ enum class HandleKind : uint32_t {
   Menu = 9,
   Palette = 10,
   Region = 11,
+  Accelerator = 12,
 };
 
 constexpr uint32_t kIndexBits = 18;

@@ -11,6 +11,7 @@
 //   windows and messages  classes, CreateWindowExA, procedures, the pump,
 //                       window DCs and painting, timers, hit-test codes, input
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
+//   accelerators        CreateAcceleratorTableA, TranslateAcceleratorA, ACCEL
 //   virtual keys        VK_*
 //   controls            the BUTTON and STATIC classes (BS_*, BM_*, BN_*, SS_*,
 //                       STM_*, STN_*), WM_CTLCOLOR*, DrawTextA, dialog
@@ -273,6 +274,8 @@ constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+constexpr UINT WM_GETICON = 0x007F;
+constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCHITTEST = 0x0084;
@@ -313,6 +316,14 @@ constexpr UINT WM_ENTERMENULOOP = 0x0211;
 constexpr UINT WM_EXITMENULOOP = 0x0212;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_USER = 0x0400;
+
+// WM_SETICON / WM_GETICON wParam. DefWindowProcA keeps both icons (the
+// window does not own them: the caller destroys them after the window) and
+// draws the small one, or the big one scaled down, at the left of a caption
+// with a system menu; WM_SETICON answers the icon it replaced.
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
+constexpr WPARAM ICON_SMALL2 = 2;
 
 constexpr UINT SC_CLOSE = 0xF060;
 constexpr UINT SC_KEYMENU = 0xF100;
@@ -520,7 +531,7 @@ constexpr UINT WM_NCMBUTTONUP = 0x00A8;
 constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
 constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
 constexpr UINT WM_KEYFIRST = 0x0100;
-constexpr UINT WM_KEYLAST = 0x0108;
+constexpr UINT WM_KEYLAST = 0x0109;  // WM_UNICHAR, as on the platform since it has one
 constexpr UINT WM_MOUSEFIRST = 0x0200;
 constexpr UINT WM_MOUSELAST = 0x0209;
 constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
@@ -562,6 +573,9 @@ constexpr UINT VK_LBUTTON = 0x01;
 constexpr UINT VK_RBUTTON = 0x02;
 constexpr UINT VK_MBUTTON = 0x04;
 SHORT GetKeyState(int vk);
+// The pointer's position in screen coordinates, as of the last mouse input
+// taken from the queue.
+BOOL GetCursorPos(POINT* out);
 
 // ---- menus ----------------------------------------------------------------
 constexpr UINT MF_INSERT = 0x0000;
@@ -658,6 +672,35 @@ constexpr LRESULT MNC_SELECT = 3;
 constexpr WPARAM MSGF_MENU = 2;
 constexpr WPARAM MSGF_DIALOGBOX = 0;
 
+// ---- accelerators ---------------------------------------------------------
+// A table of key combinations that TranslateAcceleratorA turns into
+// WM_COMMAND (LOWORD = cmd, HIWORD = 1, lParam = 0) for the given window.
+// With FVIRTKEY the key is a virtual key matched against WM_KEYDOWN /
+// WM_SYSKEYDOWN with exactly the modifiers named; without it the key is a
+// character matched against WM_CHAR / WM_SYSCHAR.
+// A command that is an item of the window's menu first sends WM_INITMENU and
+// WM_INITMENUPOPUP (not while the window is disabled or the mouse is
+// captured), and is not sent at all when the item is disabled or greyed or
+// the window is disabled; the key is still taken (nonzero result).
+using HACCEL = HANDLE;
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FNOINVERT = 0x02;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
+static_assert(sizeof(ACCEL) == 6);
+// 0 for a null table or a count below 1. The entries are copied.
+HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count);
+BOOL DestroyAcceleratorTable(HACCEL table);
+// Nonzero when msg was a key of the table (the caller then neither
+// translates nor dispatches it); 0 otherwise or for bad arguments.
+int TranslateAcceleratorA(HWND hwnd, HACCEL table, const MSG* msg);
+
 // ---- virtual keys ---------------------------------------------------------
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;
@@ -673,8 +716,11 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_INSERT = 0x2D;
+constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F10 = 0x79;
+constexpr UINT VK_F12 = 0x7B;
 
 // ---- controls -------------------------------------------------------------
 // The window manager registers the control classes "Button" and "Static"

@@ -115,6 +115,8 @@ void HeadlessPresenter::Run(const Entry& e) {
       break;
     case ScriptCommand::Kind::Menu:
     case ScriptCommand::Kind::Hover:
+    case ScriptCommand::Kind::ClickControl:
+    case ScriptCommand::Kind::DoubleClickControl:
       ActOnName(e);
       break;
     case ScriptCommand::Kind::Shot:

@@ -1,5 +1,7 @@
 #include "platform/display/menu_names.h"
 
+#include "platform/display/control_names.h"
+
 #include "platform/display/cp1252.h"
 #include "platform/display/script.h"
 #include "platform/user.h"
@@ -126,6 +128,25 @@ bool PlanMenuAction(const std::vector<std::string>& names, size_t index, bool po
 }
 
 bool StepOfCommand(const ScriptCommand& cmd, size_t index, POINT* cursor, NamedStep* out, std::string* error) {
+  const bool control = cmd.kind == ScriptCommand::Kind::ClickControl ||
+                       cmd.kind == ScriptCommand::Kind::DoubleClickControl;
+  if (control) {
+    // The whole FORM.NAME at the first name; the second adds no step.
+    *out = NamedStep();
+    if (index > 0 || cmd.path.size() < 2) return true;
+    POINT at{0, 0};
+    std::string why;
+    if (!FindNamedControl(cmd.path[0], cmd.path[1], &at, &why)) {
+      *error = CommandError(cmd, why);
+      return false;
+    }
+    ScriptCommand input;
+    input.kind = cmd.kind == ScriptCommand::Kind::ClickControl ? ScriptCommand::Kind::Click
+                                                                : ScriptCommand::Kind::DoubleClick;
+    input.x = at.x, input.y = at.y;
+    out->events = ExpandCommand(input, cursor);
+    return true;
+  }
   MenuAction a;
   std::string why;
   if (!PlanMenuAction(cmd.path, index, cmd.kind == ScriptCommand::Kind::Hover, &a, &why)) {
@@ -146,9 +167,11 @@ bool StepOfCommand(const ScriptCommand& cmd, size_t index, POINT* cursor, NamedS
 }
 
 std::string CommandError(const ScriptCommand& cmd, const std::string& why) {
-  const char* name = cmd.kind == ScriptCommand::Kind::Menu    ? "menu"
-                     : cmd.kind == ScriptCommand::Kind::Hover ? "hover"
-                                                              : "wait-popup";
+  const char* name = cmd.kind == ScriptCommand::Kind::Menu                 ? "menu"
+                     : cmd.kind == ScriptCommand::Kind::Hover              ? "hover"
+                     : cmd.kind == ScriptCommand::Kind::ClickControl       ? "click-control"
+                     : cmd.kind == ScriptCommand::Kind::DoubleClickControl ? "dblclick-control"
+                                                                           : "wait-popup";
   return (cmd.line ? "line " + std::to_string(cmd.line) + ": " : std::string()) + name + ": " + why;
 }
 

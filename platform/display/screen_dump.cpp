@@ -1,6 +1,7 @@
 #include "platform/display/screen_dump.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/display/cp1252.h"
 #include "platform/presenter.h"
@@ -35,17 +36,42 @@ std::string Items(const std::vector<PopupItemInfo>& items, const char* indent) {
   return s + indent + "]";
 }
 
-std::string Children(const std::vector<ChildWindowInfo>& children, const std::string& indent) {
+// The controls the window's toolkit describes: windowless ones and the
+// names of child windows.
+std::string Controls(const std::vector<DescribedControl>& controls, const char* indent) {
+  if (controls.empty()) return "[]";
+  std::string s = "[\n";
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const DescribedControl& c = controls[i];
+    s += std::string(indent) + "  {\"class\": " + JsonString(c.className) +
+         ", \"name\": " + JsonString(c.name) + ", \"index\": " + std::to_string(c.index) +
+         ", \"hwnd\": " + std::to_string(c.hwnd) + ", \"windowless\": " + Bool(c.hwnd == 0) +
+         ", \"text\": " + JsonString(c.text) + ", \"rect\": " + Rect(c.rect) +
+         ", \"enabled\": " + Bool(c.enabled) + ", \"visible\": " + Bool(c.visible) + "}" +
+         (i + 1 < controls.size() ? ",\n" : "\n");
+  }
+  return s + indent + "]";
+}
+
+// Child windows with the toolkit's name of each (an empty name and index
+// -1 where it gave none).
+using ControlNames = std::map<HWND, const DescribedControl*>;
+std::string Children(const std::vector<ChildWindowInfo>& children, const std::string& indent,
+                     const ControlNames& names) {
   if (children.empty()) return "[]";
   std::string s = "[\n";
   for (size_t i = 0; i < children.size(); ++i) {
     const ChildWindowInfo& c = children[i];
+    const auto named = names.find(c.hwnd);
+    const DescribedControl* d = named == names.end() ? nullptr : named->second;
     s += indent + "  {\"hwnd\": " + std::to_string(c.hwnd) + ", \"class\": " + JsonString(c.className) +
+         ", \"name\": " + JsonString(d ? d->name : std::string()) +
+         ", \"index\": " + std::to_string(d ? d->index : -1) +
          ", \"id\": " + std::to_string(c.id) + ", \"text\": " + JsonString(c.title) +
          ", \"rect\": " + Rect(c.rect) + ", \"enabled\": " + Bool(c.enabled) +
          ", \"visible\": " + Bool(c.visible) + ", \"checked\": " + Bool(c.checked) +
          ", \"default\": " + Bool(c.isDefault) + ", \"focused\": " + Bool(c.focused) +
-         ", \"children\": " + Children(c.children, indent + "  ") + "}" +
+         ", \"children\": " + Children(c.children, indent + "  ", names) + "}" +
          (i + 1 < children.size() ? ",\n" : "\n");
   }
   return s + indent + "]";
@@ -84,12 +110,18 @@ std::string ScreenDumpJson() {
   const std::vector<WindowInfo> windows = VisibleWindows();
   for (size_t i = 0; i < windows.size(); ++i) {
     const WindowInfo& w = windows[i];
+    const WindowDescription described = DescribeWindow(w.hwnd);
+    ControlNames names;
+    for (const DescribedControl& d : described.controls)
+      if (d.hwnd) names[d.hwnd] = &d;
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
-         ", \"rect\": " + Rect(w.rect) + ", \"active\": " + Bool(w.active) +
+         ", \"name\": " + JsonString(described.name) + ", \"rect\": " + Rect(w.rect) +
+         ", \"active\": " + Bool(w.active) +
          ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
          ",\n     \"client\": " + Rect(w.client) +
-         ",\n     \"children\": " + Children(w.children, "     ") + "}";
+         ",\n     \"children\": " + Children(w.children, "     ", names) +
+         ",\n     \"controls\": " + Controls(described.controls, "     ") + "}";
   }
   s += windows.empty() ? "],\n" : "\n  ],\n";
   s += "  \"popups\": [";

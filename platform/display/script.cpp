@@ -118,18 +118,22 @@ bool ParsePoint(const std::vector<std::string_view>& w, ScriptCommand* out, std:
 }
 
 // The commands that take a path of names: the separator and how many names
-// the path may hold. A command naming a window's control would be one more
-// row here (FORM.NAME: '.', exactly two names).
+// the path may hold.
 struct NamedCommand {
   const char* name;
   ScriptCommand::Kind kind;
   char separator;
+  size_t minNames;
   size_t maxNames;
   const char* usage;
 };
 constexpr NamedCommand kNamedCommands[] = {
-    {"menu", ScriptCommand::Kind::Menu, '/', kScriptMaxPathNames, "menu needs a path such as &File/&Open..."},
-    {"hover", ScriptCommand::Kind::Hover, '/', kScriptMaxPathNames, "hover needs a path such as &File/&Recent"},
+    {"menu", ScriptCommand::Kind::Menu, '/', 1, kScriptMaxPathNames, "menu needs a path such as &File/&Open..."},
+    {"hover", ScriptCommand::Kind::Hover, '/', 1, kScriptMaxPathNames, "hover needs a path such as &File/&Recent"},
+    {"click-control", ScriptCommand::Kind::ClickControl, '.', 2, 2,
+     "click-control needs FORM.NAME or FORM.NAME(INDEX)"},
+    {"dblclick-control", ScriptCommand::Kind::DoubleClickControl, '.', 2, 2,
+     "dblclick-control needs FORM.NAME or FORM.NAME(INDEX)"},
 };
 
 bool ParseNamed(const NamedCommand& nc, std::string_view rest, ScriptCommand* out, std::string* error) {
@@ -139,6 +143,7 @@ bool ParseNamed(const NamedCommand& nc, std::string_view rest, ScriptCommand* ou
   std::vector<std::string> names;
   if (!SplitNamePath(rest, nc.separator, nc.maxNames, &names, error))
     return *error = std::string(nc.name) + ": " + *error, false;
+  if (names.size() < nc.minNames) return *error = nc.usage, false;
   for (std::string& n : names) {
     std::string cp1252;
     if (!Utf8ToCp1252(n, &cp1252))
@@ -197,7 +202,8 @@ bool SplitNamePath(std::string_view text, char sep, size_t maxNames, std::vector
 
 bool ActsByName(ScriptCommand::Kind kind) {
   return kind == ScriptCommand::Kind::Menu || kind == ScriptCommand::Kind::Hover ||
-         kind == ScriptCommand::Kind::WaitPopup;
+         kind == ScriptCommand::Kind::WaitPopup || kind == ScriptCommand::Kind::ClickControl ||
+         kind == ScriptCommand::Kind::DoubleClickControl;
 }
 
 bool ParseKeyChord(std::string_view name, KeyChord* out) {
@@ -408,6 +414,8 @@ std::vector<InputEvent> ExpandCommand(const ScriptCommand& cmd, POINT* cursor) {
     case K::Menu:
     case K::Hover:
     case K::WaitPopup:
+    case K::ClickControl:
+    case K::DoubleClickControl:
       break;
   }
   return ev;

@@ -10,6 +10,10 @@
 //                submenu opener it waits for the submenu)
 //   wait-popup [TIMEOUT_MS]  (until a popup menu is open; an error if none
 //                opens in time)
+//   click-control FORM.NAME[(INDEX)] | dblclick-control FORM.NAME[(INDEX)]
+//               (a click or double click at the centre of a control of the
+//                visible window the form toolkit calls FORM; INDEX picks the
+//                element of a control array)
 //
 // Commands that act by name take the rest of the line as a path of names
 // split by a separator ('/' for menus; "\/" is a '/' inside a name, "\\"
@@ -37,7 +41,10 @@ struct KeyChord {
 };
 
 struct ScriptCommand {
-  enum class Kind { Move, Down, Up, Click, DoubleClick, Key, Type, Wait, Shot, Dump, Menu, Hover, WaitPopup };
+  enum class Kind {
+    Move, Down, Up, Click, DoubleClick, Key, Type, Wait, Shot, Dump, Menu, Hover, WaitPopup,
+    ClickControl, DoubleClickControl
+  };
   Kind kind = Kind::Move;
   int line = 0;         // 1-based line of the script, 0 for built-in commands
   int x = 0, y = 0;     // Move, Click, DoubleClick
@@ -45,7 +52,9 @@ struct ScriptCommand {
   KeyChord key;         // Key
   std::string text;     // Type: Windows-1252; Shot, Dump: the relative path
   uint32_t ms = 0;      // Wait; WaitPopup: the timeout
-  std::vector<std::string> path;  // Menu, Hover: the names, Windows-1252
+  // Menu, Hover: the names, Windows-1252; the control commands: the form's
+  // name and the control's (with its "(INDEX)").
+  std::vector<std::string> path;
 };
 
 // Whether a command acts on things found by name when it runs (the runner

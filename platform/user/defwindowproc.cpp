@@ -160,6 +160,20 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (lParam & kAltContext) SendMessageA(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
       return 0;
     case WM_SETCURSOR: return FALSE;
+    case WM_SETICON: {
+      HICON& slot = wParam == ICON_BIG ? w->iconBig : w->iconSmall;
+      if (wParam != ICON_BIG && wParam != ICON_SMALL) return 0;
+      const HICON previous = slot;
+      slot = HICON(lParam);
+      InvalidateFrame(hwnd);
+      if (IsShowing(hwnd)) PaintFrameNow(hwnd);
+      return LRESULT(previous);
+    }
+    case WM_GETICON:
+      if (wParam == ICON_BIG) return LRESULT(w->iconBig);
+      if (wParam == ICON_SMALL) return LRESULT(w->iconSmall);
+      if (wParam == ICON_SMALL2) return LRESULT(w->iconSmall ? w->iconSmall : w->iconBig);
+      return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

@@ -227,3 +227,9 @@ SHORT GetKeyState(int vk) {
   }
   return down ? SHORT(-32768) : SHORT(0);
 }
+
+BOOL GetCursorPos(POINT* out) {
+  if (!out) return FALSE;
+  *out = pv::CursorPos();
+  return TRUE;
+}

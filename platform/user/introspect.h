@@ -3,6 +3,7 @@
 // geometry used for both drawing and hit-testing. Reading sends no message.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,31 @@ std::vector<PopupInfo> OpenPopups();
 
 // The menu bar items of a window, in screen coordinates.
 std::vector<PopupItemInfo> MenuBarItems(HWND hwnd);
+
+// What a window's toolkit knows and the window manager cannot see: the
+// window's own name, the controls without a window that the window paints
+// itself, and the names the toolkit gave its child windows. A toolkit
+// registers one describer; the dump and the by-name script commands ask it
+// about visible top-level windows. Read-only: a describer reports, it
+// changes nothing.
+struct DescribedControl {
+  HWND hwnd = 0;          // the child window; 0 for a windowless control
+  std::string className;  // the window's class, or the toolkit's kind ("Label", "Line", "Image")
+  std::string name;       // the toolkit's name of the control
+  int index = -1;         // its element in a control array, or -1
+  std::string text;
+  RECT rect{0, 0, 0, 0};  // screen pixels
+  bool enabled = true;
+  bool visible = true;
+};
+struct WindowDescription {
+  std::string name;  // the toolkit's name of the window (a form's name); empty for none
+  std::vector<DescribedControl> controls;
+};
+using WindowDescriber = std::function<WindowDescription(HWND)>;
+// Replaces the describer (an empty function removes it).
+void SetWindowDescriber(WindowDescriber describer);
+// The describer's answer for a window; empty without one.
+WindowDescription DescribeWindow(HWND hwnd);
 
 }  // namespace pv

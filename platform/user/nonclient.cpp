@@ -87,6 +87,12 @@ void PaintCaption(HDC hdc, const DrawTarget& t, const WindowObj& w, const NcLayo
                            [&](int x, int y) { Fill(t, {x, y, x + 1, y + 1}, glyph); });
   }
 
+  int textLeft = c.left + 3;
+  if (l.icon) {
+    const RECT& b = l.iconBox;
+    DrawIconEx(hdc, b.left, b.top, l.icon, b.right - b.left, b.bottom - b.top, 0, 0, DI_NORMAL);
+    textLeft = b.right + 3;
+  }
   if (w.title.empty()) return;
   NONCLIENTMETRICSA ncm{};
   ncm.cbSize = sizeof ncm;
@@ -94,7 +100,6 @@ void PaintCaption(HDC hdc, const DrawTarget& t, const WindowObj& w, const NcLayo
   HFONT font = CreateFontIndirectA(&ncm.lfCaptionFont);
   if (!font) return;
   HGDIOBJ oldFont = SelectObject(hdc, font);
-  const int textLeft = c.left + 3;
   const std::string text = FitText(hdc, w.title, textRight - textLeft);
   if (!text.empty()) {
     TEXTMETRICA tm{};
@@ -181,6 +186,12 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
       const int bh = GetSystemMetrics(SM_CYSIZE) - 4;
       l.closeBox = {l.caption.right - 2 - bw, l.caption.top + 2, l.caption.right - 2,
                     l.caption.top + 2 + bh};
+      l.icon = w.iconSmall ? w.iconSmall : w.iconBig;
+      if (l.icon) {
+        const int side = std::min(GetSystemMetrics(SM_CXSMICON), ch - 2);
+        const int y = l.caption.top + (ch - 1 - side) / 2;
+        l.iconBox = {l.caption.left + 2, y, l.caption.left + 2 + side, y + side};
+      }
     }
   }
   if (!(w.style & WS_CHILD) && w.menu) {

@@ -33,6 +33,9 @@ struct WindowObj {
   // The menu bar of a top-level window. SetMenu writes it and then calls
   // RecalcNonClient; DestroyWindow destroys it with the window.
   HMENU menu = 0;
+  // WM_SETICON's icons, not owned.
+  HICON iconSmall = 0;
+  HICON iconBig = 0;
 
   // Window rectangle: screen coordinates for top-level windows, the
   // parent's client coordinates for child windows.

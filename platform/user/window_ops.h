@@ -84,6 +84,8 @@ struct NcLayout {
   RECT caption{0, 0, 0, 0};
   bool hasClose = false;
   RECT closeBox{0, 0, 0, 0};
+  HICON icon = 0;  // the caption's icon (WM_SETICON), drawn in iconBox
+  RECT iconBox{0, 0, 0, 0};
   bool hasMenu = false;
   RECT menuBar{0, 0, 0, 0};
   RECT client{0, 0, 0, 0};

@@ -15,6 +15,7 @@ namespace pv {
 // Defined with the painting code.
 HDC WindowDCHook(HWND hwnd, bool client);
 void SysColorsChangedHook();
+int LiveAcceleratorTables();
 BOOL RedrawWindowHook(HWND hwnd, const RECT* update, UINT flags);
 
 namespace {
@@ -24,6 +25,7 @@ int LiveCountHook(ObjectKind kind) {
     case ObjectKind::Window: return Windows().Live() - 1;
     case ObjectKind::Menu: return LiveMenus();
     case ObjectKind::Picture: return LivePictures();
+    case ObjectKind::AcceleratorTable: return LiveAcceleratorTables();
     default: return 0;
   }
 }
