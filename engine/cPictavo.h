@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/accessible_caption.h"
 #include "engine/menu_item_record.h"
 #include "engine/menu_select_type.h"
 #include "engine/modPictavo.h"
@@ -266,11 +267,15 @@ class cPictavo {
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.
   std::unordered_map<HMENU, std::vector<Int16>> PopupRecords_;
-  // An item START_MENUS made owner-drawn, with its whole text as it was
-  // then: the record keeps only the first kMaxCaptionLength characters.
+  // An item START_MENUS made owner-drawn, with its whole text and its item
+  // data as they were then (the record keeps only the first
+  // kMaxCaptionLength characters), and the accessible name its data names
+  // while it is converted (none when that could not be made).
   struct ConvertedItem {
     Int16 record;
     std::string text;
+    uintptr_t previousData = 0;
+    std::unique_ptr<AccessibleCaption> name;
   };
   // The converted items, in table order, for Form_Detach to give back.
   std::vector<ConvertedItem> ConvertedItems_;

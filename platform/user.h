@@ -11,6 +11,8 @@
 //   windows and messages  classes, CreateWindowExA, procedures, the pump,
 //                       window DCs and painting, timers, hit-test codes, input
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
+//   menu item records   MENUITEMINFOA (item data), MSAAMENUINFO for
+//                       owner-drawn items' accessible names
 //   virtual keys        VK_*
 //   message boxes       MessageBoxA, MB_* and ID* results
 //
@@ -598,6 +600,40 @@ constexpr LRESULT MNC_EXECUTE = 2;
 constexpr LRESULT MNC_SELECT = 3;
 constexpr WPARAM MSGF_MENU = 2;
 constexpr WPARAM MSGF_DIALOGBOX = 0;
+
+// ---- menu item records ----------------------------------------------------
+// Of the item record, only the item data is carried here: a mask with any
+// other MIIM_* bit, or a cbSize other than sizeof(MENUITEMINFOA), fails, and
+// so does a bitmap item (whose data slot holds its bitmap here).
+constexpr UINT MIIM_DATA = 0x0020;
+struct MENUITEMINFOA {
+  UINT cbSize;
+  UINT fMask;
+  UINT fType;
+  UINT fState;
+  UINT wID;
+  HMENU hSubMenu;
+  HBITMAP hbmpChecked;
+  HBITMAP hbmpUnchecked;
+  uint32_t dwItemData;
+  LPSTR dwTypeData;  // a 64-bit pointer here, which makes the record longer
+  UINT cch;
+  HBITMAP hbmpItem;
+};
+static_assert(sizeof(MENUITEMINFOA) == 56);
+BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info);
+BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info);
+
+// An owner-drawn item whose data names this record (first in whatever
+// structure the data points at) is known to accessibility clients by the
+// record's text: the caption with its "&" and, after a tab, its shortcut.
+constexpr DWORD MSAA_MENU_SIG = 0xAA0DF00Du;
+struct MSAAMENUINFO {
+  DWORD dwMSAASignature;
+  DWORD cchWText;   // characters of pszWText, without its terminating NUL
+  LPWSTR pszWText;  // a 64-bit pointer here, which makes the record longer
+};
+static_assert(sizeof(MSAAMENUINFO) == 16);
 
 // ---- virtual keys ---------------------------------------------------------
 constexpr UINT VK_BACK = 0x08;

@@ -5,7 +5,11 @@
 //  "windows": [{"hwnd", "class", "title", "rect", "active", "menuBar": [item]}],
 //  "popups":  [{"menu", "window", "rect", "items": [item]}]}
 // item: {"rect", "id", "text", "state", "ownerDraw", "separator", "popup",
-//        "highlighted", "checked", "grayed", "disabled"}
+//        "highlighted", "checked", "grayed", "disabled",
+//        "accessible": {"name", "role", "checked", "disabled", "shortcut"}}
+// accessible: what an accessibility client reads of the item (its name and
+// shortcut from its text or, owner-drawn, from its MSAAMENUINFO; role
+// "menu item", "separator" or "submenu").
 // rect: {"left", "top", "right", "bottom"} in screen pixels. Handles and ids
 // are unsigned 32-bit numbers. Texts are converted from Windows-1252 to
 // UTF-8 and escaped, so any caption gives valid JSON.
