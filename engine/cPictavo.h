@@ -226,9 +226,11 @@ class cPictavo {
   Bool16 DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
                          Int32 Height, Int32 Width, Bool16 Disabled);
   // Paints an item's caption at TextOffset with its accelerator underlined
-  // and its shortcut text at the popup's shortcut column. The device context
-  // gets its font and TA_LEFT back; its text colour stays TextColor.
-  Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem);
+  // (unless ItemState carries ODS_NOACCEL) and its shortcut text at the
+  // popup's shortcut column. The device context gets its font and TA_LEFT
+  // back; its text colour stays TextColor.
+  Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem,
+                         UINT ItemState = 0);
 
   // ---- fields ------------------------------------------------------------------
   Int32 TextOffset_ = 0;  // x at which caption text starts in an item

@@ -13,6 +13,7 @@
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
 //   menu item records   MENUITEMINFOA (item data), MSAAMENUINFO for
 //                       owner-drawn items' accessible names
+//   keyboard cues       SPI_*KEYBOARDCUES, the UI state messages, ODS_NOACCEL
 //   virtual keys        VK_*
 //   message boxes       MessageBoxA, MB_* and ID* results
 //
@@ -634,6 +635,30 @@ struct MSAAMENUINFO {
   LPWSTR pszWText;  // a 64-bit pointer here, which makes the record longer
 };
 static_assert(sizeof(MSAAMENUINFO) == 16);
+
+// ---- keyboard cues --------------------------------------------------------
+// SPI_GETKEYBOARDCUES writes a BOOL to pvParam: TRUE (the default here, the
+// classic look) underlines access keys always; FALSE only in menus opened
+// from the keyboard and in windows whose UI state shows them.
+// SPI_SETKEYBOARDCUES takes the BOOL as the value of pvParam itself.
+constexpr UINT SPI_GETKEYBOARDCUES = 0x100A;
+constexpr UINT SPI_SETKEYBOARDCUES = 0x100B;
+// A window's UI state: wParam's low word the action, its high word the
+// UISF_* flags. WM_CHANGEUISTATE climbs to the top-level window, which
+// applies it as WM_UPDATEUISTATE to itself and down through its children;
+// WM_QUERYUISTATE answers the flags in force (none while cues are on).
+constexpr UINT WM_CHANGEUISTATE = 0x0127;
+constexpr UINT WM_UPDATEUISTATE = 0x0128;
+constexpr UINT WM_QUERYUISTATE = 0x0129;
+constexpr WORD UIS_SET = 1;         // set the flags: hide those elements
+constexpr WORD UIS_CLEAR = 2;       // clear the flags: show them
+constexpr WORD UIS_INITIALIZE = 3;  // hide after mouse input, show after keys
+constexpr WORD UISF_HIDEFOCUS = 0x1;
+constexpr WORD UISF_HIDEACCEL = 0x2;
+constexpr WORD UISF_ACTIVE = 0x4;
+// itemState of an owner-drawn item that is to be drawn without its
+// access-key underline.
+constexpr UINT ODS_NOACCEL = 0x0100;
 
 // ---- virtual keys ---------------------------------------------------------
 constexpr UINT VK_BACK = 0x08;
