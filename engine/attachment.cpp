@@ -3,7 +3,8 @@
 //
 // Rule: whatever START_MENUS takes, Form_Detach gives back: the previous
 // procedure (never WindowProc itself) and the converted items with their
-// captions and flags.
+// captions, flags and item data; a converted item's data names its
+// accessible record until then.
 #include <algorithm>
 
 #include "engine/cPictavo.h"
@@ -31,6 +32,23 @@ bool ReadWholeText(HMENU menu, Int32 position, std::string& out) {
   } catch (...) {
     return false;
   }
+}
+
+// An item's data by position; 0 when it cannot be read.
+uintptr_t ItemDataOf(HMENU menu, Int32 position) {
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_DATA;
+  if (!GetMenuItemInfoA(menu, UINT(position), TRUE, &info)) return 0;
+  return uintptr_t(info.dwItemData);
+}
+
+void SetItemData(HMENU menu, Int32 position, uintptr_t data) {
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_DATA;
+  info.dwItemData = decltype(info.dwItemData)(data);
+  SetMenuItemInfoA(menu, UINT(position), TRUE, &info);
 }
 
 }  // namespace
@@ -90,18 +108,23 @@ Bool16 cPictavo::START_MENUS() {
     if (r.mMainMenuItem || r.mSeperator || r.mSubMenuCount > 0) continue;
     // Items that were owner-drawn already are not ours to give back. A
     // plain item is noted, with its text, before it loses that text.
+    // Its item data then names the item's accessible record.
     const bool plain = !IsOwnerDrawn(r.mParentMenu, r.mPosition);
+    uintptr_t itemData = 0;
     if (plain) {
       std::string text;
       if (!ReadWholeText(r.mParentMenu, r.mPosition, text)) return False16;
       try {
-        ConvertedItems_.push_back({i, std::move(text)});
+        ConvertedItem item{i, std::move(text), ItemDataOf(r.mParentMenu, r.mPosition), nullptr};
+        item.name = MakeAccessibleCaption(item.text);
+        itemData = item.name ? item.name->ItemData() : 0;
+        ConvertedItems_.push_back(std::move(item));
       } catch (...) {
         return False16;
       }
     }
     if (!ModifyMenuA(r.mParentMenu, UINT(r.mPosition), UINT(r.mState) | MF_BYPOSITION | MF_OWNERDRAW,
-                     uint32_t(r.mID_Num), nullptr)) {
+                     uint32_t(r.mID_Num), reinterpret_cast<LPCSTR>(itemData))) {
       if (plain) ConvertedItems_.pop_back();
       return False16;
     }
@@ -139,12 +162,19 @@ void cPictavo::RestoreConvertedItems() {
     // Only an item that is still the owner-drawn one we made gets its text:
     // the application may have changed the menu since.
     const UINT state = GetMenuState(r.mParentMenu, UINT(r.mPosition), MF_BYPOSITION);
-    if (state == UINT(-1) || !(state & MF_OWNERDRAW)) continue;
-    if (Int32(GetMenuItemID(r.mParentMenu, r.mPosition)) != r.mID_Num) continue;
-    ModifyMenuA(r.mParentMenu, UINT(r.mPosition), (state & kKeptItemFlags) | MF_BYPOSITION | MF_STRING,
-                uint32_t(r.mID_Num), item.text.c_str());
+    const bool ours = state != UINT(-1) && (state & MF_OWNERDRAW) &&
+                      Int32(GetMenuItemID(r.mParentMenu, r.mPosition)) == r.mID_Num;
+    const bool restored =
+        ours && ModifyMenuA(r.mParentMenu, UINT(r.mPosition),
+                            (state & kKeptItemFlags) | MF_BYPOSITION | MF_STRING,
+                            uint32_t(r.mID_Num), item.text.c_str());
+    // The item data goes back too, wherever it still names the record that
+    // is about to be released.
+    const uintptr_t current = ItemDataOf(r.mParentMenu, r.mPosition);
+    if (restored || (item.name && current == item.name->ItemData()))
+      SetItemData(r.mParentMenu, r.mPosition, item.previousData);
   }
-  ConvertedItems_.clear();
+  ConvertedItems_.clear();  // and with them the accessible records
 }
 
 const cPictavo* cPictavo::OtherRunningEngine() const {

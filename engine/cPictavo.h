@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/accessible_caption.h"
 #include "engine/menu_item_record.h"
 #include "engine/menu_select_type.h"
 #include "engine/modPictavo.h"
@@ -225,9 +226,11 @@ class cPictavo {
   Bool16 DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
                          Int32 Height, Int32 Width, Bool16 Disabled);
   // Paints an item's caption at TextOffset with its accelerator underlined
-  // and its shortcut text at the popup's shortcut column. The device context
-  // gets its font and TA_LEFT back; its text colour stays TextColor.
-  Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem);
+  // (unless ItemState carries ODS_NOACCEL) and its shortcut text at the
+  // popup's shortcut column. The device context gets its font and TA_LEFT
+  // back; its text colour stays TextColor.
+  Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem,
+                         UINT ItemState = 0);
 
   // ---- fields ------------------------------------------------------------------
   Int32 TextOffset_ = 0;  // x at which caption text starts in an item
@@ -266,11 +269,15 @@ class cPictavo {
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.
   std::unordered_map<HMENU, std::vector<Int16>> PopupRecords_;
-  // An item START_MENUS made owner-drawn, with its whole text as it was
-  // then: the record keeps only the first kMaxCaptionLength characters.
+  // An item START_MENUS made owner-drawn, with its whole text and its item
+  // data as they were then (the record keeps only the first
+  // kMaxCaptionLength characters), and the accessible name its data names
+  // while it is converted (none when that could not be made).
   struct ConvertedItem {
     Int16 record;
     std::string text;
+    uintptr_t previousData = 0;
+    std::unique_ptr<AccessibleCaption> name;
   };
   // The converted items, in table order, for Form_Detach to give back.
   std::vector<ConvertedItem> ConvertedItems_;

@@ -1,6 +1,7 @@
 // The caption of an item: its text at TextOffset with the accelerator
-// character underlined, and the shortcut text after the first tab at the
-// popup's shortcut column.
+// character underlined (not when the window manager asks for no keyboard
+// cues), and the shortcut text after the first tab at the popup's shortcut
+// column.
 //
 // Rule: every character of the caption and of the shortcut text is drawn at
 // most once, and the device context gets its font and TA_LEFT back on every
@@ -42,7 +43,8 @@ class CaptionPen {
 
 }  // namespace
 
-Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem) {
+Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem,
+                                 UINT ItemState) {
   if (Index < 0 || Index >= MenuItemCount_) return True16;
   const MenuItemRecord& record = MenuItems_[size_t(Index)];
   const std::string_view all = caption_text::TrimBlanks(record.mCaption);
@@ -66,7 +68,9 @@ Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const R
       pen.Select(hMenuFont_);
       pen.Draw(caption.substr(0, amp));
     }
-    pen.Select(hMenuFontUnderline_);
+    // Without keyboard cues the character is drawn as it stands, in the
+    // same run, so nothing moves but the underline that goes.
+    pen.Select((ItemState & ODS_NOACCEL) ? hMenuFont_ : hMenuFontUnderline_);
     pen.Draw(caption.substr(amp + 1, 1));
     pen.Select(hMenuFont_);
     pen.Draw(caption.substr(amp + 2));

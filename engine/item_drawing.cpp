@@ -124,7 +124,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
     DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
   };
   auto caption = [&](Colour textColour) {
-    if (hasCaption) DrawItemCaption(Index, textColour, hDC, rcItem);
+    if (hasCaption) DrawItemCaption(Index, textColour, hDC, rcItem, dis.itemState);
   };
   auto glyph = [&](HDC cell) { BitBlt(hDC, x, y, kPictureSide, kPictureSide, cell, 0, 0, SRCCOPY); };
 

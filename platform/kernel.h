@@ -1,5 +1,5 @@
-// KERNEL32 of the platform stand-in: the memory copy and the program's
-// resources.
+// KERNEL32 of the platform stand-in: the memory copy, text conversion and
+// the program's resources.
 #pragma once
 
 #include <cstddef>
@@ -43,3 +43,11 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 const void* LockResource(HGLOBAL data);
 // The resource's size in bytes; 0 for a bad handle.
 DWORD SizeofResource(HMODULE module, HRSRC resource);
+// The ANSI code page: Windows-1252 here.
+constexpr UINT CP_ACP = 0;
+// ANSI text to UTF-16, as the platform converts it: a source length of -1
+// reads up to and including the terminating NUL; a destination size of 0
+// answers the number of UTF-16 units needed. 0 for a code page other than
+// CP_ACP, flags, a bad pointer or a destination too small.
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLength, LPWSTR dst,
+                        int dstLength);

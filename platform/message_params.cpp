@@ -55,3 +55,84 @@ void* PointerFromParam(LPARAM param, size_t size) {
 }
 
 }  // namespace pv
+
+// ---- held structures ----------------------------------------------------------
+// Held values come and go in any order, so they live in a table of slots
+// with a free list; the slot's generation moves on with every reuse.
+namespace pv {
+namespace {
+
+constexpr uint32_t kHeldTag = 0x5B000000u;
+constexpr uint32_t kHeldSlotBits = 16;
+constexpr uint32_t kHeldSlotMask = (1u << kHeldSlotBits) - 1;
+constexpr uint32_t kHeldGenMask = 0xFFu;
+
+struct Held {
+  void* ptr = nullptr;
+  size_t size = 0;
+  uint32_t gen = 0;
+};
+struct HeldTable {
+  std::vector<Held> slots;
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+HeldTable& Table() {
+  static HeldTable t;
+  return t;
+}
+
+Held* Resolve(uintptr_t value) {
+  if (value > 0xFFFFFFFFu || (uint32_t(value) & 0xFF000000u) != kHeldTag) return nullptr;
+  const uint32_t slot = uint32_t(value) & kHeldSlotMask;
+  const uint32_t gen = (uint32_t(value) >> kHeldSlotBits) & kHeldGenMask;
+  HeldTable& t = Table();
+  if (slot >= t.slots.size() || !t.slots[slot].ptr || t.slots[slot].gen != gen) return nullptr;
+  return &t.slots[slot];
+}
+
+}  // namespace
+
+HeldPointer::HeldPointer(void* p, size_t size) : value_(0) {
+  HeldTable& t = Table();
+  if (!p) return;
+  uint32_t slot;
+  try {
+    if (!t.free.empty()) {
+      slot = t.free.back();
+      t.free.pop_back();
+    } else {
+      if (t.slots.size() > kHeldSlotMask) return;
+      t.free.reserve(t.slots.size() + 1);  // so that giving it back cannot fail
+      t.slots.emplace_back();
+      slot = uint32_t(t.slots.size() - 1);
+    }
+  } catch (...) {
+    return;
+  }
+  Held& h = t.slots[slot];
+  h.ptr = p;
+  h.size = size;
+  h.gen = (h.gen + 1) & kHeldGenMask;
+  ++t.live;
+  value_ = kHeldTag | (h.gen << kHeldSlotBits) | slot;
+}
+
+HeldPointer::~HeldPointer() {
+  Held* h = Resolve(value_);
+  if (!h) return;
+  HeldTable& t = Table();
+  h->ptr = nullptr;
+  h->size = 0;
+  t.free.push_back(uint32_t(h - t.slots.data()));
+  --t.live;
+}
+
+void* PointerFromHeld(uintptr_t value, size_t size) {
+  const Held* h = Resolve(value);
+  return h && h->size >= size ? h->ptr : nullptr;
+}
+
+size_t HeldPointerCount() { return Table().live; }
+
+}  // namespace pv

@@ -21,6 +21,10 @@ using BOOL = int32_t;
 using CHAR = char;
 using LPSTR = char*;
 using LPCSTR = const char*;
+// UTF-16 text, as the platform's wide calls take it.
+using WCHAR = char16_t;
+using LPWSTR = WCHAR*;
+using LPCWSTR = const WCHAR*;
 using LPVOID = void*;
 using HRESULT = int32_t;
 using COLORREF = uint32_t;  // 0x00BBGGRR

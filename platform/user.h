@@ -12,6 +12,9 @@
 //                       window DCs and painting, timers, hit-test codes, input
 //   menus               menu objects and items, TrackPopupMenu, MF_* flags
 //   accelerators        CreateAcceleratorTableA, TranslateAcceleratorA, ACCEL
+//   menu item records   MENUITEMINFOA (item data), MSAAMENUINFO for
+//                       owner-drawn items' accessible names
+//   keyboard cues       SPI_*KEYBOARDCUES, the UI state messages, ODS_NOACCEL
 //   virtual keys        VK_*
 //   controls            the BUTTON and STATIC classes (BS_*, BM_*, BN_*, SS_*,
 //                       STM_*, STN_*), WM_CTLCOLOR*, DrawTextA, dialog
@@ -700,6 +703,63 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 // Nonzero when msg was a key of the table (the caller then neither
 // translates nor dispatches it); 0 otherwise or for bad arguments.
 int TranslateAcceleratorA(HWND hwnd, HACCEL table, const MSG* msg);
+// ---- menu item records ----------------------------------------------------
+// Of the item record, only the item data is carried here: a mask with any
+// other MIIM_* bit, or a cbSize other than sizeof(MENUITEMINFOA), fails, and
+// so does a bitmap item (whose data slot holds its bitmap here).
+constexpr UINT MIIM_DATA = 0x0020;
+struct MENUITEMINFOA {
+  UINT cbSize;
+  UINT fMask;
+  UINT fType;
+  UINT fState;
+  UINT wID;
+  HMENU hSubMenu;
+  HBITMAP hbmpChecked;
+  HBITMAP hbmpUnchecked;
+  uint32_t dwItemData;
+  LPSTR dwTypeData;  // a 64-bit pointer here, which makes the record longer
+  UINT cch;
+  HBITMAP hbmpItem;
+};
+static_assert(sizeof(MENUITEMINFOA) == 56);
+BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info);
+BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info);
+
+// An owner-drawn item whose data names this record (first in whatever
+// structure the data points at) is known to accessibility clients by the
+// record's text: the caption with its "&" and, after a tab, its shortcut.
+constexpr DWORD MSAA_MENU_SIG = 0xAA0DF00Du;
+struct MSAAMENUINFO {
+  DWORD dwMSAASignature;
+  DWORD cchWText;   // characters of pszWText, without its terminating NUL
+  LPWSTR pszWText;  // a 64-bit pointer here, which makes the record longer
+};
+static_assert(sizeof(MSAAMENUINFO) == 16);
+
+// ---- keyboard cues --------------------------------------------------------
+// SPI_GETKEYBOARDCUES writes a BOOL to pvParam: TRUE (the default here, the
+// classic look) underlines access keys always; FALSE only in menus opened
+// from the keyboard and in windows whose UI state shows them.
+// SPI_SETKEYBOARDCUES takes the BOOL as the value of pvParam itself.
+constexpr UINT SPI_GETKEYBOARDCUES = 0x100A;
+constexpr UINT SPI_SETKEYBOARDCUES = 0x100B;
+// A window's UI state: wParam's low word the action, its high word the
+// UISF_* flags. WM_CHANGEUISTATE climbs to the top-level window, which
+// applies it as WM_UPDATEUISTATE to itself and down through its children;
+// WM_QUERYUISTATE answers the flags in force (none while cues are on).
+constexpr UINT WM_CHANGEUISTATE = 0x0127;
+constexpr UINT WM_UPDATEUISTATE = 0x0128;
+constexpr UINT WM_QUERYUISTATE = 0x0129;
+constexpr WORD UIS_SET = 1;         // set the flags: hide those elements
+constexpr WORD UIS_CLEAR = 2;       // clear the flags: show them
+constexpr WORD UIS_INITIALIZE = 3;  // hide after mouse input, show after keys
+constexpr WORD UISF_HIDEFOCUS = 0x1;
+constexpr WORD UISF_HIDEACCEL = 0x2;
+constexpr WORD UISF_ACTIVE = 0x4;
+// itemState of an owner-drawn item that is to be drawn without its
+// access-key underline.
+constexpr UINT ODS_NOACCEL = 0x0100;
 
 // ---- virtual keys ---------------------------------------------------------
 constexpr UINT VK_BACK = 0x08;

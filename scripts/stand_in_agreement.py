@@ -19,7 +19,7 @@ import pathlib
 import re
 import sys
 
-# Structures the stand-in declares shorter than the real platform, on
+# Structures whose stand-in size differs from the real platform's on
 # purpose; the real size is checked instead.
 KNOWN_SIZES = {
     # The stand-in's header stops after the fields up to the OpenGL flag
@@ -30,6 +30,10 @@ KNOWN_SIZES = {
     # sixth version on; the stand-in keeps the older layout, and the engine
     # asks for that 340-byte form on either platform.
     "NONCLIENTMETRICSA": 344,
+    # Both hold a pointer, eight bytes on the stand-in and four on the real
+    # 32-bit platform; neither is ever copied across that boundary by bytes.
+    "MENUITEMINFOA": 48,
+    "MSAAMENUINFO": 12,
 }
 
 # Types the check cannot compare as 32-bit values (handles are pointers on

@@ -18,13 +18,37 @@ std::string Rect(const RECT& r) {
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
+std::string JsonUtf8(std::string_view utf8);
+
+std::string JsonUtf16(const std::u16string& text) {
+  std::string utf8;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00);
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+    }
+    AppendUtf8(&utf8, cp);
+  }
+  return JsonUtf8(utf8);
+}
+
+std::string Accessible(const AccessibleItemInfo& a) {
+  return "{\"name\": " + JsonUtf16(a.name) + ", \"role\": " + JsonUtf8(a.role) +
+         ", \"checked\": " + Bool(a.checked) + ", \"disabled\": " + Bool(a.disabled) +
+         ", \"shortcut\": " + JsonUtf16(a.shortcut) + "}";
+}
+
 std::string Item(const PopupItemInfo& it) {
   std::string s = "{\"rect\": " + Rect(it.rect) + ", \"id\": " + std::to_string(it.id) +
                   ", \"text\": " + JsonString(it.text) + ", \"state\": " + std::to_string(it.state);
   s += std::string(", \"ownerDraw\": ") + Bool(it.ownerDraw) + ", \"separator\": " + Bool(it.separator) +
        ", \"popup\": " + Bool(it.popup) + ", \"highlighted\": " + Bool(it.highlighted) +
        ", \"checked\": " + Bool(it.state & MF_CHECKED) + ", \"grayed\": " + Bool(it.state & MF_GRAYED) +
-       ", \"disabled\": " + Bool(it.state & MF_DISABLED) + "}";
+       ", \"disabled\": " + Bool(it.state & MF_DISABLED) +
+       ", \"accessible\": " + Accessible(it.accessible) + "}";
   return s;
 }
 
@@ -79,8 +103,11 @@ std::string Children(const std::vector<ChildWindowInfo>& children, const std::st
 
 }  // namespace
 
-std::string JsonString(std::string_view cp1252) {
-  const std::string utf8 = Cp1252ToUtf8(cp1252);
+std::string JsonString(std::string_view cp1252) { return JsonUtf8(Cp1252ToUtf8(cp1252)); }
+
+namespace {
+
+std::string JsonUtf8(std::string_view utf8) {
   std::string s = "\"";
   for (char c : utf8) {
     const unsigned char u = static_cast<unsigned char>(c);
@@ -102,6 +129,8 @@ std::string JsonString(std::string_view cp1252) {
   }
   return s + "\"";
 }
+
+}  // namespace
 
 std::string ScreenDumpJson() {
   std::string s = "{\n  \"screen\": {\"width\": " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +

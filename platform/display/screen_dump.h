@@ -6,7 +6,11 @@
 //               "client": rect, "children": [child], "controls": [control]}],
 //  "popups":  [{"menu", "window", "rect", "items": [item]}]}
 // item: {"rect", "id", "text", "state", "ownerDraw", "separator", "popup",
-//        "highlighted", "checked", "grayed", "disabled"}
+//        "highlighted", "checked", "grayed", "disabled",
+//        "accessible": {"name", "role", "checked", "disabled", "shortcut"}}
+// accessible: what an accessibility client reads of the item (its name and
+// shortcut from its text or, owner-drawn, from its MSAAMENUINFO; role
+// "menu item", "separator" or "submenu").
 // child: {"hwnd", "class", "name", "index", "id", "text", "rect", "enabled",
 //         "visible", "checked", "default", "focused", "children": [child]};
 //         name and index are the toolkit's ("" and -1 where it gave none).

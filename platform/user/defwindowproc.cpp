@@ -11,6 +11,7 @@
 
 #include "platform/message_params.h"
 #include "platform/user/menus/menu_internal.h"
+#include "platform/user/ui_state.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {
@@ -36,6 +37,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case SC_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); return 0;
     case SC_KEYMENU: {
       const HWND top = TopLevelOf(hwnd);
+      // The keyboard shows the window's access keys from now on.
+      if (!KeyboardCuesAlways())
+        SendMessageA(top, WM_CHANGEUISTATE, MAKELONG(UIS_CLEAR, UISF_HIDEACCEL), 0);
       if (GetMenu(top)) TrackMenuBarKeyboard(top, UINT(lParam) & 0xFF);
       return 0;
     }
@@ -138,6 +142,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: return OnSetText(hwnd, lParam);
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wParam, lParam);
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_CHANGEUISTATE: return DefChangeUiState(hwnd, wParam);
+    case WM_UPDATEUISTATE: return DefUpdateUiState(hwnd, wParam);
+    case WM_QUERYUISTATE: return DefQueryUiState(hwnd);
     case WM_KEYDOWN: g_menuKeyArmed = 0; return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_MENU || wParam == VK_F10) {

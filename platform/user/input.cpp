@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/user/pump_internal.h"
+#include "platform/user/ui_state.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {
@@ -164,8 +165,14 @@ void ConvertNext() {
     case InputEvent::Type::MouseMove:
     case InputEvent::Type::MouseDown:
     case InputEvent::Type::MouseUp:
-    case InputEvent::Type::MouseDoubleClick: ConvertMouse(ev); break;
+    case InputEvent::Type::MouseDoubleClick:
+      if (ev.type != InputEvent::Type::MouseMove) NoteInputFromKeyboard(false);
+      ConvertMouse(ev);
+      break;
     case InputEvent::Type::KeyDown:
+      NoteInputFromKeyboard(true);
+      ConvertKey(ev);
+      break;
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Char: ConvertKey(ev); break;
     case InputEvent::Type::Quit:

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/user/hooks.h"
+#include "platform/user/ui_state.h"
 #include "platform/user.h"
 
 using namespace pv;
@@ -127,6 +128,15 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* pvParam, UINT) {
       *static_cast<DWORD*>(pvParam) = 400;
       return TRUE;
     }
+    case SPI_GETKEYBOARDCUES: {
+      if (!pvParam) return FALSE;
+      *static_cast<BOOL*>(pvParam) = KeyboardCuesAlways() ? TRUE : FALSE;
+      return TRUE;
+    }
+    case SPI_SETKEYBOARDCUES:
+      // The new value is the pointer's own value, as on the platform.
+      SetKeyboardCuesAlways(pvParam != nullptr);
+      return TRUE;
     default: return FALSE;
   }
 }

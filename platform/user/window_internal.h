@@ -47,6 +47,9 @@ struct WindowObj {
   bool visible = false;
   bool enabled = true;
   bool ncActive = false;  // caption drawn in the active colours
+  // UISF_* flags (WM_UPDATEUISTATE): cues start hidden until the keyboard
+  // shows them, which matters only while the keyboard-cues setting is off.
+  WORD uiState = UISF_HIDEFOCUS | UISF_HIDEACCEL;
 
   // Pending painting, in client coordinates.
   bool updatePending = false;

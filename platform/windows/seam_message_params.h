@@ -1,9 +1,11 @@
 // Seam, real platform side: structures lent through message parameters.
 // Addresses are 32 bits here, so lParam is the structure's address itself;
-// the same two names as on the stand-in keep the engine's code one.
+// the same names as on the stand-in keep the engine's code one. A held
+// structure (an owner-drawn menu item's data) is likewise its own address.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "seam_win32.h"
 
@@ -22,6 +24,20 @@ class LentPointer {
 
  private:
   LPARAM token_;
+};
+
+// The structure an item data value points at; nullptr for 0.
+inline void* PointerFromHeld(uintptr_t value, size_t) { return reinterpret_cast<void*>(value); }
+
+class HeldPointer {
+ public:
+  HeldPointer(void* p, size_t) : value_(reinterpret_cast<uintptr_t>(p)) {}
+  HeldPointer(const HeldPointer&) = delete;
+  HeldPointer& operator=(const HeldPointer&) = delete;
+  uintptr_t value() const { return value_; }
+
+ private:
+  uintptr_t value_;
 };
 
 }  // namespace pv

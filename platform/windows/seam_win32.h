@@ -13,3 +13,5 @@
 // OleTranslateColor and the OLE picture declarations, which the lean
 // header leaves out.
 #include <olectl.h>
+// MSAAMENUINFO, the accessible name of an owner-drawn menu item.
+#include <oleacc.h>

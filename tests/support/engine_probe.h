@@ -42,8 +42,9 @@ struct cPictavoProbe {
     return e.AssignmentPictureIndex(entry);
   }
   static std::string AssignmentCaption(const std::string& entry) { return cPictavo::AssignmentCaption(entry); }
-  static Bool16 DrawItemCaption(cPictavo& e, Int16 index, Colour color, HDC dc, const RECT& rc) {
-    return e.DrawItemCaption(index, color, dc, rc);
+  static Bool16 DrawItemCaption(cPictavo& e, Int16 index, Colour color, HDC dc, const RECT& rc,
+                                UINT itemState = 0) {
+    return e.DrawItemCaption(index, color, dc, rc, itemState);
   }
   static Bool16 DrawItemPicture(cPictavo& e, Int16 slot, Colour back, HDC dc, Int32 x, Int32 y,
                                 Bool16 disabled) {

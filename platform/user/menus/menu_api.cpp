@@ -246,3 +246,33 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
   Touch(ref.obj);
   return previous;
 }
+
+namespace {
+
+// The item a record call names, when the call is one this stand-in carries.
+MenuItem* RecordItem(HMENU menu, UINT item, BOOL byPosition, UINT cbSize, UINT mask) {
+  ItemRef ref;
+  if (cbSize != sizeof(MENUITEMINFOA) || (mask & ~MIIM_DATA) != 0) return nullptr;
+  if (!FindItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &ref)) return nullptr;
+  MenuItem& it = ref.item();
+  return (it.flags & MF_BITMAP) ? nullptr : &it;
+}
+
+}  // namespace
+
+BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info) {
+  if (!info) return FALSE;
+  const MenuItem* it = RecordItem(menu, item, byPosition, info->cbSize, info->fMask);
+  if (!it) return FALSE;
+  if (info->fMask & MIIM_DATA) info->dwItemData = it->data;
+  return TRUE;
+}
+
+BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info) {
+  if (!info) return FALSE;
+  MenuItem* it = RecordItem(menu, item, byPosition, info->cbSize, info->fMask);
+  if (!it) return FALSE;
+  // Item data is the owner's; nothing drawn or measured changes with it.
+  if (info->fMask & MIIM_DATA) it->data = info->dwItemData;
+  return TRUE;
+}

@@ -108,6 +108,7 @@ void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) {
     selected = L->barSel;
     open = L->dropped;
   }
+  const bool hideAccel = MenuHidesAccel(hwnd);
   ClipScope clip(hdc, barRect);
   FillSys(hdc, barRect, COLOR_MENU);
   MenuFontScope font(hdc);
@@ -129,7 +130,8 @@ void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) {
       RECT e = r;
       DrawEdge(hdc, &e, sunken ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
-    const ItemText t = SplitItemText(it.text);
+    ItemText t = SplitItemText(it.text);
+    if (hideAccel) t.mnemonic = -1;
     const int shift = sunken ? 1 : 0;
     const int x = r.left + (r.right - r.left - TextWidth(hdc, t.label)) / 2 + shift;
     const int y = r.top + (r.bottom - r.top - font.height()) / 2 + shift;

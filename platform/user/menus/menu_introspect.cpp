@@ -20,6 +20,7 @@ PopupItemInfo ItemInfo(HMENU menu, int index, const RECT& screenRect, bool highl
   info.separator = it.IsSeparator();
   info.popup = it.IsPopup();
   info.highlighted = highlighted;
+  AccessibleMenuItem(menu, UINT(index), MF_BYPOSITION, &info.accessible);
   return info;
 }
 

@@ -46,12 +46,18 @@ struct MenuLoop {
   // measure through the last selection.
   HMENU notifiedMenu = 0;
   int notifiedItem = -1;
+  // Access-key underlines hidden: keyboard cues off and the loop opened
+  // by the mouse (for TrackPopupMenu: after mouse input).
+  bool hideAccel = false;
 };
 
 // The running loop, or nullptr.
 MenuLoop* ActiveLoop();
 // Ends the running loop (without a command) if it belongs to hwnd.
 void CancelMenuLoopFor(HWND hwnd);
+// Whether owner's menus are drawn without access-key underlines now: the
+// running loop's choice while one runs for owner, else its UI state.
+bool MenuHidesAccel(HWND owner);
 // The open level shown in a popup window, or nullptr.
 const MenuLevel* LevelOfWindow(HWND popup);
 

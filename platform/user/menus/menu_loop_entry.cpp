@@ -1,8 +1,10 @@
 // The ways into the menu loop: a click on the menu bar, Alt/F10 or an Alt
-// mnemonic, and TrackPopupMenu.
+// mnemonic, and TrackPopupMenu; and with that, whether the loop's menus
+// show their access keys while keyboard cues are off.
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menu_internal.h"
 #include "platform/user/menus/menu_loop.h"
+#include "platform/user/ui_state.h"
 #include "platform/user/window_internal.h"
 
 namespace pv {
@@ -15,6 +17,7 @@ void TrackMenuBarMouse(HWND hwnd, POINT screenPt) {
   MenuLoop L;
   L.owner = hwnd;
   L.bar = bar;
+  L.hideAccel = !KeyboardCuesAlways();
   if (!BeginMenuLoop(L, bar, FALSE)) return;
   SelectBarItem(L, item, true);
   MenuItem it;
@@ -43,6 +46,11 @@ void TrackMenuBarKeyboard(HWND hwnd, UINT key) {
   RunMenuLoop(L);
 }
 
+bool MenuHidesAccel(HWND owner) {
+  if (const MenuLoop* L = ActiveLoop(); L && L->owner == owner) return L->hideAccel;
+  return WindowHidesAccel(owner);
+}
+
 }  // namespace pv
 
 using namespace pv;
@@ -53,6 +61,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
   L.owner = owner;
   L.tpmFlags = flags;
   L.notify = !(flags & TPM_NONOTIFY);
+  L.hideAccel = !KeyboardCuesAlways() && !LastInputFromKeyboard();
   if (!BeginMenuLoop(L, menu, TRUE)) return FALSE;
   const bool opened = OpenRootPopup(L, menu, {x, y});
   if (!opened) L.done = true;

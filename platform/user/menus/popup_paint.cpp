@@ -7,6 +7,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/message_params.h"
 #include "platform/user/menus/menu_draw.h"
+#include "platform/user/menus/menu_loop.h"
 #include "platform/user/menus/menu_object.h"
 #include "platform/user/menus/popup_layout.h"
 
@@ -50,7 +51,7 @@ void PaintSeparator(HDC hdc, const RECT& r) {
 }
 
 void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i,
-                   const MenuItem& it, bool selected) {
+                   const MenuItem& it, bool selected, bool hideAccel) {
   const RECT& r = l.items[i];
   FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
   if (!it.IsText()) return;  // bitmap items show an empty cell
@@ -58,7 +59,8 @@ void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, siz
   const int fg = grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
   if (it.flags & MF_CHECKED)
     DrawCheckGlyph(hdc, {r.left, r.top, r.left + kCheckColumn, r.bottom}, fg);
-  const ItemText t = SplitItemText(it.text);
+  ItemText t = SplitItemText(it.text);
+  if (hideAccel) t.mnemonic = -1;
   const int y = r.top + (r.bottom - r.top - font.height()) / 2;
   const int x = r.left + kCheckColumn;
   const ItemText shortcut{t.shortcut, -1, {}};
@@ -90,7 +92,7 @@ void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t 
       DrawArrowGlyph(hdc, {r.right - kArrowColumn, r.top, r.right, r.bottom}, fg);
     }
   } else {
-    PaintTextItem(hdc, font, l, i, it, selected);
+    PaintTextItem(hdc, font, l, i, it, selected, MenuHidesAccel(owner));
   }
 }
 
@@ -105,6 +107,7 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
   if (it.flags & MF_GRAYED) state |= ODS_GRAYED;
   if (it.flags & MF_DISABLED) state |= ODS_DISABLED;
   if (it.flags & MF_CHECKED) state |= ODS_CHECKED;
+  if (MenuHidesAccel(owner)) state |= ODS_NOACCEL;
   // The owner sees the popup's client area, whose origin lies inside the
   // frame: items of the first column start at x = 0, as on the platform.
   const RECT client{rc.left - kPopupFrame, rc.top - kPopupFrame, rc.right - kPopupFrame,
