@@ -19,6 +19,7 @@
 
 #include "demo/sample_window.h"
 #include "demo/tour.h"
+#include "platform/colour_schemes.h"
 #include "platform/display/headless_presenter.h"
 #include "platform/display/menu_names.h"
 #include "platform/display/sdl_presenter.h"
@@ -42,6 +43,9 @@ struct Options {
   std::string script;
   std::string out = ".";
   Int32 style = msOutlinePicture;
+  // The desktop's colours from the start (a --scheme option names one with
+  // pv::ColourSchemeFromName).
+  pv::ColourScheme scheme = pv::ColourScheme::Standard;
   bool help = false;
 };
 
@@ -112,6 +116,7 @@ int RunHeadless(const Options& o) {
   }
   pv::SetPresenter(&runner);
   pv::SetCaptionSource(demo::EngineItemCaption);
+  pv::ApplyColourScheme(o.scheme);
   const HWND window = demo::CreateSampleWindow(o.style);
   if (!window) {
     pv::SetPresenter(nullptr);
@@ -147,6 +152,7 @@ int RunWindow(const Options& o) {
     return 1;
   }
   pv::SetPresenter(presenter.get());
+  pv::ApplyColourScheme(o.scheme);
   const HWND window = demo::CreateSampleWindow(o.style);
   if (!window) {
     pv::SetPresenter(nullptr);

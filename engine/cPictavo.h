@@ -81,6 +81,15 @@ class cPictavo {
   Colour SystemColor(Int32 ColorToChange) const;
   void SystemColor(Int32 ColorToChange, Colour NewValue);
 
+  // Off (the default): the engine keeps the colours it read at construction.
+  // On: a WM_SYSCOLORCHANGE reaching the running engine through its window
+  // makes it read again from the system each of the five state colours that
+  // was never written through its property, and rebuild the three check
+  // cells; nothing is repainted, the next paint shows the new colours.
+  // Turning it on reads nothing by itself. Stored unchanged.
+  Bool16 FollowSystemColors() const { return FollowSystemColors_; }
+  void FollowSystemColors(Bool16 NewValue) { FollowSystemColors_ = NewValue; }
+
   // ---- the item table ---------------------------------------------------------
   Int16 MenuItemCount() const { return MenuItemCount_; }
   // The caption of a record up to its first tab; empty text for an index
@@ -166,6 +175,15 @@ class cPictavo {
   void BuildCheckCell(CheckCell cell);
   void RebuildCheckCell(CheckCell cell);
   static bool ColourAccepted(Colour value);
+
+  // ---- following the system's colours (system_colours.cpp) --------------------
+  enum class StateColour { BackUnselected, ForeUnselected, BackSelected, ForeSelected, Disabled };
+  // An accepted property write: the colour no longer follows the system.
+  void MarkExplicit(StateColour which) { ExplicitColours_ |= 1u << unsigned(which); }
+  bool IsExplicit(StateColour which) const { return (ExplicitColours_ >> unsigned(which)) & 1u; }
+  // WM_SYSCOLORCHANGE: with FollowSystemColors on, the colours not set
+  // explicitly read again and the cells rebuilt.
+  void OnSysColorChange();
 
   // ---- the item table (item_table.cpp) -------------------------------------------
   // Appends the record of one item; false when the table is full.
@@ -265,6 +283,8 @@ class cPictavo {
   Colour TransparentColor_ = -1;
   Bool16 TransparentBitmaps_ = False16;
   Bool16 ShowGraphicalCheck_ = False16;
+  Bool16 FollowSystemColors_ = False16;
+  unsigned ExplicitColours_ = 0;  // a bit per StateColour written through its property
 
   // Indices into MenuItems_ per parent menu, in table order, so that the
   // lookups of one popup cost its own size, not the table's.

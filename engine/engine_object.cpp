@@ -64,6 +64,7 @@ bool cPictavo::ColourAccepted(Colour value) { return modBitmap::TranslateColor(v
 void cPictavo::BackColor_Unselected(Colour NewValue) {
   if (!ColourAccepted(NewValue)) return;
   BackColor_Unselected_ = NewValue;
+  MarkExplicit(StateColour::BackUnselected);
   RebuildCheckCell(CheckCell::Disabled);
   RebuildCheckCell(CheckCell::Unselected);
 }
@@ -71,24 +72,28 @@ void cPictavo::BackColor_Unselected(Colour NewValue) {
 void cPictavo::ForeColor_Unselected(Colour NewValue) {
   if (!ColourAccepted(NewValue)) return;
   ForeColor_Unselected_ = NewValue;
+  MarkExplicit(StateColour::ForeUnselected);
   RebuildCheckCell(CheckCell::Unselected);
 }
 
 void cPictavo::BackColor_Selected(Colour NewValue) {
   if (!ColourAccepted(NewValue)) return;
   BackColor_Selected_ = NewValue;
+  MarkExplicit(StateColour::BackSelected);
   RebuildCheckCell(CheckCell::Selected);
 }
 
 void cPictavo::ForeColor_Selected(Colour NewValue) {
   if (!ColourAccepted(NewValue)) return;
   ForeColor_Selected_ = NewValue;
+  MarkExplicit(StateColour::ForeSelected);
   RebuildCheckCell(CheckCell::Selected);
 }
 
 void cPictavo::DisabledColor(Colour NewValue) {
   if (!ColourAccepted(NewValue)) return;
   DisabledColor_ = NewValue;
+  MarkExplicit(StateColour::Disabled);
   RebuildCheckCell(CheckCell::Disabled);
 }
 

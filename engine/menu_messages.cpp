@@ -1,5 +1,6 @@
-// The engine's answer to the fourteen menu messages of its window: item
-// sizes, selection tracking, typed accelerator keys and the menu events.
+// The engine's answer to the fourteen menu messages of its window (item
+// sizes, selection tracking, typed accelerator keys and the menu events) and
+// to WM_SYSCOLORCHANGE.
 //
 // Rule: every message is passed on to the previous procedure after the
 // engine's own work, except a typed key in a popup, which the engine
@@ -63,6 +64,9 @@ LRESULT cPictavo::HandleMenuMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
       case WM_EXITMENULOOP:
         InMenuLoop_ = False16;
         RaiseMenuEvent(FormHandle_, MenuEvent::MenuTerminate);
+        break;
+      case WM_SYSCOLORCHANGE:
+        OnSysColorChange();  // no menu event: it is no menu message
         break;
       default:
         break;

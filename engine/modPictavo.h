@@ -32,15 +32,19 @@ extern std::shared_ptr<cPictavo>& gEngineForm1;  // the second window's engine
 // ---- window procedure -------------------------------------------------------
 
 // The procedure START_MENUS installs. For a window attached to the engine in
-// a slot, the fourteen menu messages go to that engine's message handler and
-// every other message to the window's previous procedure; a window that
-// neither slot's engine is attached to gets 0. With both slots attached to
+// a slot, the fourteen menu messages and WM_SYSCOLORCHANGE go to that
+// engine's message handler and every other message to the window's previous
+// procedure; a window that neither slot's engine is attached to gets 0. With both slots attached to
 // one window, each handles the message in turn and the second answer wins.
 LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // WindowProc as a 32-bit window procedure value (registered on first use).
 WNDPROC WindowProcAddress();
-// The fourteen messages WindowProc hands to the message handler.
+// The fourteen menu messages.
 bool IsMenuMessage(UINT uMsg);
+// What WindowProc hands to the message handler: the fourteen menu messages
+// and WM_SYSCOLORCHANGE (which the engine follows when FollowSystemColors is
+// on, and passes on as ever).
+bool IsEngineMessage(UINT uMsg);
 
 // ---- menu font and text measurement ---------------------------------------
 

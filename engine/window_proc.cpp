@@ -1,9 +1,9 @@
 // The window procedure every attached window gets, and the two engine slots
 // it finds engines in.
 //
-// Rule: a message that is not one of the fourteen menu messages goes
-// straight to the previous procedure, at a cost that does not depend on the
-// size of any item table.
+// Rule: a message that is neither one of the fourteen menu messages nor
+// WM_SYSCOLORCHANGE goes straight to the previous procedure, at a cost that
+// does not depend on the size of any item table.
 #include "engine/cPictavo.h"
 #include "seam_window_proc.h"
 
@@ -34,12 +34,14 @@ bool IsMenuMessage(UINT uMsg) {
   }
 }
 
+bool IsEngineMessage(UINT uMsg) { return IsMenuMessage(uMsg) || uMsg == WM_SYSCOLORCHANGE; }
+
 LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   // One slot's part: the slot's engine answers when it is attached to the
   // window; otherwise the result stays as it was.
   auto route = [&](const std::shared_ptr<cPictavo>& slot, LRESULT& result) {
     if (!slot || hWnd == 0 || slot->FormHandle() != hWnd) return;
-    if (!IsMenuMessage(uMsg)) {
+    if (!IsEngineMessage(uMsg)) {
       // The engine is not touched once the previous procedure runs.
       result = CallWindowProcA(slot->hPreviousProc(), hWnd, uMsg, wParam, lParam);
       return;

@@ -48,11 +48,12 @@ const std::vector<MenuRow>& Rows() {
 
 constexpr UINT kIds[] = {0, 101, 102, 103, 111, 112, 201, 202, 203, 301, 0xFFFF};
 
-// The fourteen menu messages, then others that go to the previous procedure.
+// The fourteen menu messages and WM_SYSCOLORCHANGE, then others that go to
+// the previous procedure.
 constexpr UINT kMessages[] = {
     WM_DRAWITEM,     WM_MEASUREITEM,  WM_MENUSELECT,   WM_MENUCHAR,   WM_ENTERMENULOOP,
     WM_EXITMENULOOP, WM_INITMENUPOPUP, WM_MBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDOWN,
-    WM_MBUTTONUP,    WM_RBUTTONUP,    WM_LBUTTONUP,    WM_ENTERIDLE,
+    WM_MBUTTONUP,    WM_RBUTTONUP,    WM_LBUTTONUP,    WM_ENTERIDLE,   WM_SYSCOLORCHANGE,
     WM_PAINT,        WM_COMMAND,      WM_KEYDOWN,      WM_CHAR,       WM_SYSKEYDOWN,
     WM_MOUSEMOVE,    WM_SIZE,         WM_SETFOCUS,     WM_TIMER,      WM_NCHITTEST,
 };
@@ -79,6 +80,7 @@ void Configure(cPictavo& e, FuzzedDataProvider& in) {
   e.MenuSelectType(bits & 0x80 ? in.ConsumeIntegral<Int32>() : Int32(bits & 3));
   e.ShowGraphicalCheck(bits & 0x04 ? True16 : False16);
   e.TransparentBitmaps(bits & 0x08 ? True16 : False16);
+  e.FollowSystemColors(bits & 0x01 ? True16 : False16);
   if (bits & 0x10) e.TransparentColor(Colour(RGB(255, 255, 0)));
   if (bits & 0x20) e.BackColor_Selected(in.ConsumeIntegral<Colour>());
   if (bits & 0x40) e.DisabledColor(in.ConsumeIntegral<Colour>());

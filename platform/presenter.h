@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 #include "platform/types.h"
@@ -31,6 +32,13 @@ class Presenter {
   virtual ~Presenter() = default;
   // Shows the composed screen (called by the pump before it waits).
   virtual void Present(const Surface& screen) = 0;
+  // The same, told which rectangles (screen coordinates, not overlapping)
+  // changed since the last call: a backend that keeps the last screen may
+  // upload only those. By default the whole screen is shown again.
+  virtual void PresentRects(const Surface& screen, const std::vector<RECT>& changed) {
+    (void)changed;
+    Present(screen);
+  }
   // The next input event, waiting at most until the pump clock reaches
   // deadline (milliseconds, as PumpClock counts; kNoDeadline for no timer).
   // A backend with virtual time advances the clock itself (AdvancePumpClock).
@@ -64,6 +72,18 @@ void SetVirtualClock(bool virtualTime);
 void InjectInput(const InputEvent& ev);
 
 // Composes every visible window onto the screen surface and returns it.
+// Only the rectangles where something changed since the last composition
+// are composed again (windows shown, hidden, moved or restacked, drawing on
+// a window or on the screen); the result is what a full composition gives.
 Surface& ComposeScreen();
+// The rectangles the last ComposeScreen composed again.
+const std::vector<RECT>& LastComposedRects();
+// The rectangles composed again since the last call (merged): what a
+// presenter must show anew; the pump hands them to PresentRects.
+std::vector<RECT> TakeUnpresentedRects();
+// A full composition into another surface (sized to the screen), leaving
+// the screen and what ComposeScreen knows alone: the reference that tests
+// compare the screen with.
+void ComposeWholeScreen(Surface& into);
 
 }  // namespace pv

@@ -146,6 +146,20 @@ void SdlPresenter::Present(const Surface& screen) {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlPresenter::PresentRects(const Surface& screen, const std::vector<RECT>& changed) {
+  if (screen.empty() || screen.bpp() != 32) return;
+  if (!texture_ || texW_ != screen.width() || texH_ != screen.height()) return Present(screen);
+  for (const RECT& c : changed) {
+    const int l = std::max<int>(int(c.left), 0), t = std::max<int>(int(c.top), 0);
+    const int r = std::min<int>(int(c.right), texW_), b = std::min<int>(int(c.bottom), texH_);
+    if (l >= r || t >= b) continue;
+    const SDL_Rect area{l, t, r - l, b - t};
+    SDL_UpdateTexture(texture_, &area, screen.row(t) + size_t(l) * 4, int(screen.pitch()));
+  }
+  Render();
+  SDL_RenderPresent(renderer_);
+}
+
 void SdlPresenter::Layout(int screenW, int screenH) {
   int dw = 0, dh = 0;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);

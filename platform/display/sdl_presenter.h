@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/presenter.h"
 
@@ -39,6 +40,8 @@ class SdlPresenter : public Presenter {
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
   void Present(const Surface& screen) override;
+  // Uploads only the changed rectangles once the texture holds a screen.
+  void PresentRects(const Surface& screen, const std::vector<RECT>& changed) override;
   WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
 
   // The scale the picture is drawn at now.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/diagnostics.h"
+#include "platform/gdi/surface_damage.h"
 #include "platform/user.h"
 
 namespace pv {
@@ -195,6 +196,7 @@ bool DisplayTargetOf(DCObj& dc, DrawTarget* out) {
   if (!dc.target || dc.target->empty()) return false;
   RECT clip = dc.clip;
   if (!ClipRect(&clip, RECT{0, 0, dc.target->width(), dc.target->height()})) clip = {0, 0, 0, 0};
+  else NoteSurfaceDrawn(dc.target, clip);  // the compositor shows it again
   *out = {dc.target, dc.origin, clip};
   return true;
 }

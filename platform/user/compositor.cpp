@@ -1,45 +1,183 @@
 // Composition of the screen: the desktop colour, then every visible
 // top-level window's backing surface from the bottom of the z-order up
-// (topmost windows, menu popups among them, last). Also the list of visible
-// windows that the headless dump reports.
+// (topmost windows, menu popups among them, last), redone only inside the
+// rectangles that changed since the last composition. Also the list of
+// visible windows that the headless dump reports.
 //
 // Rule: composition only copies pixels; it never paints a window, so what
-// shows is what the windows last drew.
+// shows is what the windows last drew. A rectangle is recomposed whole, from
+// the desktop up, so that a damaged composition equals a full one pixel for
+// pixel. What changed is known from two sources: the layers (which windows
+// show, where, in which order) compared with those of the last composition,
+// and the drawing noted on the display surfaces (surface_damage.h).
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/presenter.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/surface_damage.h"
 #include "platform/user/introspect.h"
 #include "platform/user/window_ops.h"
 
 namespace pv {
 
-Surface& ComposeScreen() {
-  Surface& screen = ScreenSurface();
-  if (screen.empty()) return screen;
-  const int sw = screen.width(), sh = screen.height();
-  const RECT all{0, 0, sw, sh};
-  FillSolid(screen, all, all, GetSysColor(COLOR_DESKTOP));  // the vectorised fill
+namespace {
 
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// One visible window as composition sees it.
+struct Layer {
+  HWND hwnd;
+  POINT origin;           // the window's top left on the screen
+  RECT shown;             // the part that has pixels and lies on the screen
+  const Surface* backing;  // compared only, never read through after the window is gone
+  int width, height;      // the backing's size
+  bool operator==(const Layer& o) const {
+    return hwnd == o.hwnd && origin.x == o.origin.x && origin.y == o.origin.y &&
+           SameRect(shown, o.shown) && backing == o.backing && width == o.width &&
+           height == o.height;
+  }
+};
+
+// More rectangles than this are merged into their bounding box: past a few,
+// the per-rectangle cost outweighs the pixels saved.
+constexpr size_t kMaxDamageRects = 8;
+
+struct Composition {
+  bool valid = false;  // a composition has been made since the screen was sized
+  int width = 0, height = 0;
+  COLORREF desktop = 0;
+  std::vector<Layer> layers;
+  std::vector<RECT> last;         // what the last composition redid
+  std::vector<RECT> unpresented;  // what changed since the presenter last showed the screen
+};
+Composition& State() {
+  static Composition* c = new Composition();
+  return *c;
+}
+
+std::vector<Layer> CurrentLayers(int sw, int sh) {
+  std::vector<Layer> out;
   for (HWND h : TopLevelZOrder()) {
     WindowObj* w = LookupWindow(h);
     if (!w || !w->visible || w->backing.empty()) continue;
     const Surface& b = w->backing;
-    // The part of the window that has pixels and lies on the screen.
     const LONG left = std::max<LONG>(w->rect.left, 0);
     const LONG top = std::max<LONG>(w->rect.top, 0);
     const LONG right = std::min<LONG>({w->rect.right, w->rect.left + b.width(), sw});
     const LONG bottom = std::min<LONG>({w->rect.bottom, w->rect.top + b.height(), sh});
     if (left >= right || top >= bottom) continue;
-    const size_t bytes = size_t(right - left) * 4;
-    for (LONG y = top; y < bottom; ++y)
-      std::memcpy(screen.row32(int(y)) + left,
-                  b.row32(int(y - w->rect.top)) + (left - w->rect.left), bytes);
+    out.push_back({h, {w->rect.left, w->rect.top}, {left, top, right, bottom}, &b, b.width(), b.height()});
   }
+  return out;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+RECT Bounds(const RECT& a, const RECT& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// Adds r to a set of rectangles that do not overlap one another, merging
+// what it overlaps.
+void AddDamage(std::vector<RECT>& set, RECT r, const RECT& screen) {
+  if (!ClipRect(&r, screen)) return;
+  for (size_t i = 0; i < set.size();) {
+    if (Overlap(set[i], r)) {
+      r = Bounds(set[i], r);
+      set[i] = set.back();
+      set.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  set.push_back(r);
+  if (set.size() > kMaxDamageRects) {
+    RECT all = set[0];
+    for (const RECT& s : set) all = Bounds(all, s);
+    set.assign(1, all);
+  }
+}
+
+// The desktop and every layer inside r.
+void ComposeRect(Surface& screen, const RECT& r, const std::vector<Layer>& layers, COLORREF desktop) {
+  FillSolid(screen, r, r, desktop);  // the vectorised fill
+  for (const Layer& l : layers) {
+    RECT part = l.shown;
+    if (!ClipRect(&part, r)) continue;
+    const size_t bytes = size_t(part.right - part.left) * 4;
+    for (LONG y = part.top; y < part.bottom; ++y)
+      std::memcpy(screen.row32(int(y)) + part.left,
+                  l.backing->row32(int(y - l.origin.y)) + (part.left - l.origin.x), bytes);
+  }
+}
+
+}  // namespace
+
+Surface& ComposeScreen() {
+  Surface& screen = ScreenSurface();
+  if (screen.empty()) return screen;
+  Composition& c = State();
+  const int sw = screen.width(), sh = screen.height();
+  const RECT all{0, 0, sw, sh};
+  const COLORREF desktop = GetSysColor(COLOR_DESKTOP);
+  std::vector<Layer> layers = CurrentLayers(sw, sh);
+
+  std::vector<RECT> damage;
+  if (!c.valid || c.width != sw || c.height != sh || c.desktop != desktop) {
+    damage.push_back(all);
+  } else {
+    // Layers from the first that differs upwards: where they were and are.
+    size_t same = 0;
+    while (same < layers.size() && same < c.layers.size() && layers[same] == c.layers[same]) ++same;
+    for (size_t i = same; i < c.layers.size(); ++i) AddDamage(damage, c.layers[i].shown, all);
+    for (size_t i = same; i < layers.size(); ++i) AddDamage(damage, layers[i].shown, all);
+    // What was drawn: on a window, where it shows; on the screen itself,
+    // which composition covers again.
+    RECT drawn{};
+    for (const Layer& l : layers)
+      if (TakeSurfaceDrawn(l.backing, &drawn)) {
+        drawn = {drawn.left + l.origin.x, drawn.top + l.origin.y, drawn.right + l.origin.x,
+                 drawn.bottom + l.origin.y};
+        if (ClipRect(&drawn, l.shown)) AddDamage(damage, drawn, all);
+      }
+    if (TakeSurfaceDrawn(&screen, &drawn)) AddDamage(damage, drawn, all);
+  }
+  ForgetSurfacesDrawn();
+
+  for (const RECT& r : damage) ComposeRect(screen, r, layers, desktop);
+  for (const RECT& r : damage) AddDamage(c.unpresented, r, all);
+  c.valid = true;
+  c.width = sw, c.height = sh;
+  c.desktop = desktop;
+  c.layers = std::move(layers);
+  c.last = std::move(damage);
   return screen;
+}
+
+const std::vector<RECT>& LastComposedRects() { return State().last; }
+
+std::vector<RECT> TakeUnpresentedRects() {
+  std::vector<RECT> out;
+  out.swap(State().unpresented);
+  return out;
+}
+
+void ComposeWholeScreen(Surface& into) {
+  const Surface& screen = ScreenSurface();
+  if (screen.empty()) return;
+  const int sw = screen.width(), sh = screen.height();
+  if (into.width() != sw || into.height() != sh || into.bpp() != 32) into.Allocate(sw, sh, 32);
+  if (into.empty()) return;
+  ComposeRect(into, {0, 0, sw, sh}, CurrentLayers(sw, sh), GetSysColor(COLOR_DESKTOP));
 }
 
 std::vector<WindowInfo> VisibleWindows() {

@@ -55,7 +55,8 @@ bool HasWork() {
 bool WaitForInput(HWND filter) {
   Presenter* p = g_presenter;
   if (!p) return false;
-  p->Present(ComposeScreen());
+  Surface& screen = ComposeScreen();
+  p->PresentRects(screen, TakeUnpresentedRects());
   InputEvent ev;
   switch (p->Wait(&ev, NextTimerDeadline(filter))) {
     case WaitResult::Event: InjectInput(ev); return true;

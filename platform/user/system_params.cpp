@@ -1,7 +1,8 @@
-// System colours (the classic Windows Standard scheme), system metrics and
+// System colours (starting in the classic Standard scheme), system metrics and
 // the non-client metrics with the menu font.
 #include <cstring>
 
+#include "platform/user/colour_scheme_tables.h"
 #include "platform/user/hooks.h"
 #include "platform/user/ui_state.h"
 #include "platform/user.h"
@@ -10,39 +11,8 @@ using namespace pv;
 
 namespace {
 
-COLORREF g_colors[COLOR_COUNT] = {
-    0xC0C0C0,  // scroll bar
-    0x808000,  // desktop: teal
-    0x800000,  // active caption: navy
-    0x808080,  // inactive caption
-    0xC0C0C0,  // menu
-    0xFFFFFF,  // window
-    0x000000,  // window frame
-    0x000000,  // menu text
-    0x000000,  // window text
-    0xFFFFFF,  // caption text
-    0xC0C0C0,  // active border
-    0xC0C0C0,  // inactive border
-    0x808080,  // application workspace
-    0x800000,  // highlight: navy
-    0xFFFFFF,  // highlight text
-    0xC0C0C0,  // 3D face
-    0x808080,  // 3D shadow
-    0x808080,  // grey text
-    0x000000,  // button text
-    0xC0C0C0,  // inactive caption text
-    0xFFFFFF,  // 3D highlight
-    0x000000,  // 3D dark shadow
-    0xC0C0C0,  // 3D light
-    0x000000,  // tooltip text
-    0xE1FFFF,  // tooltip background
-    0xB5B5B5,  // (unused index)
-    0x800000,  // hot-tracked item
-    0xD08410,  // active caption gradient
-    0xB5B5B5,  // inactive caption gradient
-    0x800000,  // flat menu highlight
-    0xC0C0C0,  // flat menu bar
-};
+// The desktop starts in the classic Standard scheme.
+SchemeTable g_colors = kStandardColours;
 
 void FillMenuLogFont(LOGFONTA* lf, LONG weight) {
   std::memset(lf, 0, sizeof *lf);

@@ -1,0 +1,28 @@
+// Following the system's colours: what the engine does when the window it
+// runs on hears WM_SYSCOLORCHANGE.
+//
+// Rule: only a colour the caller never set through its property follows the
+// system; a colour set explicitly keeps its value through every change.
+#include "engine/cPictavo.h"
+
+void cPictavo::OnSysColorChange() {
+  if (FollowSystemColors_ == False16) return;
+  const struct {
+    StateColour which;
+    int index;
+    Colour* field;
+  } colours[] = {
+      {StateColour::BackUnselected, COLOR_MENU, &BackColor_Unselected_},
+      {StateColour::ForeUnselected, COLOR_MENUTEXT, &ForeColor_Unselected_},
+      {StateColour::BackSelected, COLOR_HIGHLIGHT, &BackColor_Selected_},
+      {StateColour::ForeSelected, COLOR_HIGHLIGHTTEXT, &ForeColor_Selected_},
+      {StateColour::Disabled, COLOR_GRAYTEXT, &DisabledColor_},
+  };
+  for (const auto& c : colours)
+    if (!IsExplicit(c.which)) *c.field = Colour(GetSysColor(c.index));
+  // Every cell, not only those of the colours read: an explicit colour given
+  // as a system colour reference stands for a new value too.
+  RebuildCheckCell(CheckCell::Selected);
+  RebuildCheckCell(CheckCell::Unselected);
+  RebuildCheckCell(CheckCell::Disabled);
+}
