@@ -31,8 +31,10 @@ Form1::Form1(Form1Sources sources)
 Form1::~Form1() { form_.Unload(true); }
 
 forms::Result Form1::Show() {
-  // The toolkit loads a form only when it is not loaded, so an open Form1
-  // keeps its engine.
+  // An open Form1 is left as it is (showing it again would also restore it
+  // from a minimised or maximised state); the toolkit loads a form only when
+  // it is not loaded, so Form1 keeps its engine either way.
+  if (form_.Loaded() && form_.Visible()) return forms::Result::Success();
   return form_.Show(forms::ShowMode::Modeless);
 }
 

@@ -44,7 +44,7 @@ class Form1 {
 
   // What the main window's double click on "Double Click HERE" does: shows
   // Form1 modeless, loading it first (engine, settings, pictures, attach);
-  // an open Form1 stays open and is not loaded again. A refusal of the
+  // an open Form1 is left as it is and not loaded again. A refusal of the
   // form toolkit comes back as its result.
   forms::Result Show();
   // Closes Form1 as its close box does: the unload detaches and releases
