@@ -30,8 +30,9 @@ inline constexpr int kNewNameAttempts = 100;
 // Replaces the file's content with the bytes: they go into a new file
 // path + ".new-" + suffix, flushed and moved over the file once complete
 // (MoveFileExA, replacing, written through). A replaced file keeps its
-// hidden and system attributes; a read-only one is not replaced. False
-// (with the file as it was, and nothing left beside it) on any failure.
+// hidden and system attributes; whether a read-only one may be replaced is
+// the platform's rule. False (with the file as it was, and nothing left
+// beside it) on any failure.
 bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size, NameSuffix suffix);
 
 // A new file prefix + suffix in the system's temporary folder
