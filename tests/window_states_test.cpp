@@ -352,6 +352,17 @@ TEST_F(WindowStatesTest, CaptionDoubleClickTogglesMaximiseOnlyWithAMaximiseButto
   doubleClick(sizable);
   EXPECT_FALSE(IsZoomed(sizable));
   EXPECT_PRED2(SameRect, WindowRect(sizable), kPlace) << Show(WindowRect(sizable));
+  // On an iconic bar the first click restores; the second does not also
+  // maximise a window whose caption comes back where the bar was.
+  const int sh = GetSystemMetrics(SM_CYSCREEN);
+  const RECT low{0, sh - 27, 300, sh + 100};
+  HWND atBottom = Make(WS_OVERLAPPEDWINDOW, low);
+  ShowWindow(atBottom, SW_MINIMIZE);
+  ASSERT_PRED2(SameRect, WindowRect(atBottom), (RECT{0, sh - 27, 160, sh}));
+  doubleClick(atBottom);
+  EXPECT_FALSE(IsIconic(atBottom));
+  EXPECT_FALSE(IsZoomed(atBottom));
+  EXPECT_PRED2(SameRect, WindowRect(atBottom), low) << Show(WindowRect(atBottom));
 }
 
 TEST_F(WindowStatesTest, DraggingTheSizingFrameResizesWithinTheTrackingLimits) {

@@ -29,6 +29,10 @@ constexpr LPARAM kRepeatBit = LPARAM(1) << 30;
 // menu bar.
 UINT g_menuKeyArmed = 0;
 
+// The window a click on its iconic bar just restored: the second click of
+// a double click there is not also a double click on the restored caption.
+HWND g_restoredByClick = 0;
+
 POINT PointFromParam(LPARAM lParam) {
   return {LONG(int16_t(LOWORD(DWORD(lParam)))), LONG(int16_t(HIWORD(DWORD(lParam))))};
 }
@@ -61,6 +65,7 @@ void ActivateTopLevel(HWND hwnd) {
 }
 
 LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
+  g_restoredByClick = 0;
   switch (LRESULT(hit)) {
     case HTMENU: SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam); return 0;
     case HTCLOSE:
@@ -68,10 +73,11 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
     case HTMAXBUTTON: TrackCaptionButton(hwnd, LRESULT(hit)); return 0;
     case HTCAPTION: {
       ActivateTopLevel(hwnd);
-      if (IsIconic(hwnd))
-        TrackIconicClick(hwnd);
-      else
+      if (IsIconic(hwnd)) {
+        if (TrackIconicClick(hwnd)) g_restoredByClick = hwnd;
+      } else {
         SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      }
       return 0;
     }
     default:
@@ -92,8 +98,10 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
     case HTMINBUTTON:
     case HTMAXBUTTON: return OnNcLButtonDown(hwnd, hit, lParam);
     case HTCAPTION: {
+      const bool justRestored = g_restoredByClick == hwnd;
+      g_restoredByClick = 0;
       const WindowObj* w = LookupWindow(hwnd);
-      if (!w || w->parent) return 0;
+      if (!w || w->parent || justRestored) return 0;
       if (w->minimized)
         SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
       else if (w->style & WS_MAXIMIZEBOX)

@@ -71,12 +71,14 @@ void TrackCaptionButton(HWND hwnd, LRESULT button) {
   if (released && runIt && command) SendMessageA(hwnd, WM_SYSCOMMAND, command, 0);
 }
 
-void TrackIconicClick(HWND hwnd) {
+bool TrackIconicClick(HWND hwnd) {
   bool restore = false;
   const bool released = RunMouseLoop(hwnd, [&](POINT pt, bool up) {
     if (up) restore = NcHitTest(hwnd, pt) == HTCAPTION;
   });
-  if (released && restore && IsIconic(hwnd)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  if (!released || !restore || !IsIconic(hwnd)) return false;
+  SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  return true;
 }
 
 void TrackCaptionDrag(HWND hwnd, POINT start) {

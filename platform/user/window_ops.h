@@ -140,7 +140,8 @@ void PaintCaptionButton(HDC hdc, const RECT& box, CaptionGlyph glyph, bool press
 // (edge: WMSZ_* 1..8).
 void TrackCaptionButton(HWND hwnd, LRESULT button);
 void TrackCaptionDrag(HWND hwnd, POINT screenPt);
-void TrackIconicClick(HWND hwnd);
+// TrackIconicClick is true when the click asked for the restore.
+bool TrackIconicClick(HWND hwnd);
 void TrackFrameResize(HWND hwnd, int edge, POINT screenPt);
 
 }  // namespace pv
