@@ -1,5 +1,7 @@
-// Where windows are and whether they show: ShowWindow, MoveWindow, the
-// client and window rectangles, coordinate conversion and WindowFromPoint.
+// Where windows are and whether they show: ShowWindow (its minimise,
+// maximise and restore commands carried out in window_minmax.cpp),
+// MoveWindow and PlaceWindow under it, the client and window rectangles,
+// coordinate conversion and WindowFromPoint.
 //
 // Rule: top-level rectangles are in screen coordinates, child rectangles in
 // the parent's client coordinates; everything a caller gets is converted
