@@ -545,6 +545,61 @@ constexpr UINT SC_MOVE = 0xF010;
 constexpr UINT SC_MOUSEMENU = 0xF090;
 constexpr int SW_SHOWNOACTIVATE = 4;
 constexpr int SW_SHOWNA = 8;
+
+// Minimised and maximised windows (top-level windows only). ShowWindow
+// SW_SHOWMINIMIZED, SW_MINIMIZE and SW_SHOWMINNOACTIVE make a window iconic:
+// with no task bar on this desktop it shows as a small caption bar (title,
+// restore and close buttons) in a slot stacked up from the bottom left of the
+// screen, and activation moves on unless SW_SHOWMINIMIZED asked for it.
+// SW_MAXIMIZE fills the screen (WM_GETMINMAXINFO may change where), with the
+// frame outside it. SW_RESTORE and SW_SHOWNORMAL return to the remembered
+// rectangle (a window minimised from maximised returns to maximised first).
+// Each change sends WM_SIZE with SIZE_MINIMIZED (a 0 by 0 client area),
+// SIZE_MAXIMIZED or SIZE_RESTORED. GWL_STYLE reports the state as
+// WS_MINIMIZE / WS_MAXIMIZE; SetWindowLongA cannot change it.
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_MAXIMIZE = 3;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_SHOWMINNOACTIVE = 7;
+constexpr int SW_RESTORE = 9;
+constexpr DWORD WS_MINIMIZE = 0x20000000;
+constexpr DWORD WS_MAXIMIZE = 0x01000000;
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
+constexpr UINT SC_SIZE = 0xF000;  // + WMSZ_* edge (1 left .. 8 bottom right)
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
+constexpr UINT SC_RESTORE = 0xF120;
+constexpr WPARAM SIZE_MINIMIZED = 1;
+constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+// Sent before maximising and while the frame is dragged: the window may
+// change the maximised size and position and the tracking limits.
+constexpr UINT WM_GETMINMAXINFO = 0x0024;
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
+static_assert(sizeof(MINMAXINFO) == 40);
+
+// The restore rectangle and the state; length must be 44. ptMinPosition is
+// the iconic bar's place, ptMaxPosition the maximised window's.
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
+struct WINDOWPLACEMENT {
+  UINT length;
+  UINT flags;
+  UINT showCmd;
+  POINT ptMinPosition;
+  POINT ptMaxPosition;
+  RECT rcNormalPosition;
+};
+static_assert(sizeof(WINDOWPLACEMENT) == 44);
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* out);
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* in);
 constexpr UINT RDW_VALIDATE = 0x0008;
 constexpr UINT RDW_NOINTERNALPAINT = 0x0010;
 constexpr UINT RDW_NOERASE = 0x0020;

@@ -146,7 +146,8 @@ std::string ScreenDumpJson() {
     s += std::string(i ? ",\n" : "\n") + "    {\"hwnd\": " + std::to_string(w.hwnd) +
          ", \"class\": " + JsonString(w.className) + ", \"title\": " + JsonString(w.title) +
          ", \"name\": " + JsonString(described.name) + ", \"rect\": " + Rect(w.rect) +
-         ", \"active\": " + Bool(w.active) +
+         ", \"active\": " + Bool(w.active) + ", \"minimized\": " + Bool(IsIconic(w.hwnd)) +
+         ", \"maximized\": " + Bool(IsZoomed(w.hwnd)) +
          ",\n     \"menuBar\": " + Items(MenuBarItems(w.hwnd), "     ") +
          ",\n     \"client\": " + Rect(w.client) +
          ",\n     \"children\": " + Children(w.children, "     ", names) +

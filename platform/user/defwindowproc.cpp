@@ -1,6 +1,7 @@
 // DefWindowProcA: the default behaviour programs rely on — painting and
-// hit-testing the non-client area, erasing the background, the close box,
-// the caption, entering the menu bar with the mouse, Alt, F10 or Alt+letter,
+// hit-testing the non-client area, erasing the background, the caption
+// buttons (minimise, maximise or restore, close), the caption and the sizing
+// frame, entering the menu bar with the mouse, Alt, F10 or Alt+letter,
 // closing, activation and focus, the window text and the default control
 // colours (WM_CTLCOLOR*).
 //
@@ -28,6 +29,10 @@ constexpr LPARAM kRepeatBit = LPARAM(1) << 30;
 // menu bar.
 UINT g_menuKeyArmed = 0;
 
+// The window a click on its iconic bar just restored: the second click of
+// a double click there is not also a double click on the restored caption.
+HWND g_restoredByClick = 0;
+
 POINT PointFromParam(LPARAM lParam) {
   return {LONG(int16_t(LOWORD(DWORD(lParam)))), LONG(int16_t(HIWORD(DWORD(lParam))))};
 }
@@ -45,19 +50,62 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case SC_MOUSEMENU: TrackMenuBarMouse(hwnd, PointFromParam(lParam)); return 0;
     case SC_MOVE: TrackCaptionDrag(hwnd, PointFromParam(lParam)); return 0;
+    case SC_SIZE: TrackFrameResize(hwnd, int(wParam & 0xF), PointFromParam(lParam)); return 0;
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
     default: return 0;
   }
 }
 
+void ActivateTopLevel(HWND hwnd) {
+  const HWND top = TopLevelOf(hwnd);
+  WindowObj* t = LookupWindow(top);
+  if (t && !IsNoActivate(*t) && GetActiveWindow() != top) SetActiveWindow(top);
+}
+
 LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
+  g_restoredByClick = 0;
   switch (LRESULT(hit)) {
     case HTMENU: SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam); return 0;
-    case HTCLOSE: TrackCloseBox(hwnd); return 0;
+    case HTCLOSE:
+    case HTMINBUTTON:
+    case HTMAXBUTTON: TrackCaptionButton(hwnd, LRESULT(hit)); return 0;
     case HTCAPTION: {
-      const HWND top = TopLevelOf(hwnd);
-      WindowObj* t = LookupWindow(top);
-      if (t && !IsNoActivate(*t) && GetActiveWindow() != top) SetActiveWindow(top);
-      SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      ActivateTopLevel(hwnd);
+      if (IsIconic(hwnd)) {
+        if (TrackIconicClick(hwnd)) g_restoredByClick = hwnd;
+      } else {
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      }
+      return 0;
+    }
+    default:
+      if (LRESULT(hit) >= HTLEFT && LRESULT(hit) <= HTBOTTOMRIGHT) {
+        ActivateTopLevel(hwnd);
+        // The WMSZ_* edges run in the same order as the hit-test codes.
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_SIZE + UINT(hit - HTLEFT + 1), lParam);
+      }
+      return 0;
+  }
+}
+
+// A double click on the caption maximises or restores a window with a
+// maximise button and restores an iconic bar; on a button it is a press.
+LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
+  switch (LRESULT(hit)) {
+    case HTCLOSE:
+    case HTMINBUTTON:
+    case HTMAXBUTTON: return OnNcLButtonDown(hwnd, hit, lParam);
+    case HTCAPTION: {
+      const bool justRestored = g_restoredByClick == hwnd;
+      g_restoredByClick = 0;
+      const WindowObj* w = LookupWindow(hwnd);
+      if (!w || w->parent || justRestored) return 0;
+      if (w->minimized)
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
+      else if (w->style & WS_MAXIMIZEBOX)
+        SendMessageA(hwnd, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     }
     default: return 0;
@@ -141,6 +189,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return LRESULT(std::min<size_t>(w->title.size(), 0x7FFFFFFF));
     case WM_SETTEXT: return OnSetText(hwnd, lParam);
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(hwnd, wParam, lParam);
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
     case WM_CHANGEUISTATE: return DefChangeUiState(hwnd, wParam);
     case WM_UPDATEUISTATE: return DefUpdateUiState(hwnd, wParam);

@@ -28,7 +28,9 @@ HWND Live(HWND h) { return LookupWindow(h) ? h : 0; }
 
 bool CanActivate(HWND hwnd) {
   WindowObj* w = LookupWindow(hwnd);
-  return w && !w->parent && w->visible && w->enabled && !w->destroying && !IsNoActivate(*w);
+  // Activation that moves on skips iconic bars, as they are put away.
+  return w && !w->parent && w->visible && w->enabled && !w->destroying && !w->minimized &&
+         !IsNoActivate(*w);
 }
 
 }  // namespace

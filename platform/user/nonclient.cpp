@@ -1,5 +1,5 @@
-// The non-client area in classic metrics: its layout (frame, caption, close
-// box, menu bar, client edge), hit-testing and painting.
+// The non-client area in classic metrics: its layout (frame, caption, its
+// buttons, menu bar, client edge), hit-testing and painting.
 //
 // Rule: ComputeNcLayout is the one source of the geometry; the insets kept
 // in the window, WM_NCHITTEST and WM_NCPAINT all come from it.
@@ -64,7 +64,7 @@ std::string FitText(HDC hdc, const std::string& text, int width) {
 }
 
 void PaintCaption(HDC hdc, const DrawTarget& t, const WindowObj& w, const NcLayout& l,
-                  bool closePressed) {
+                  LRESULT pressed) {
   const RECT& c = l.caption;
   const bool active = w.ncActive;
   const COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
@@ -78,13 +78,18 @@ void PaintCaption(HDC hdc, const DrawTarget& t, const WindowObj& w, const NcLayo
 
   int textRight = c.right - 2;
   if (l.hasClose) {
-    RECT b = l.closeBox;
-    textRight = b.left - 2;
-    Fill(t, b, GetSysColor(COLOR_3DFACE));
-    DrawEdge(hdc, &b, closePressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
-    ForEachCloseGlyphPixel(l.closeBox, closePressed ? 1 : 0,
-                           [&](int x, int y) { Fill(t, {x, y, x + 1, y + 1}, glyph); });
+    textRight = l.closeBox.left - 2;
+    PaintCaptionButton(hdc, l.closeBox, CaptionGlyph::Close, pressed == HTCLOSE, true);
+  }
+  if (l.hasMax) {
+    textRight = l.maxBox.left - 2;
+    PaintCaptionButton(hdc, l.maxBox, l.maxRestores ? CaptionGlyph::Restore : CaptionGlyph::Maximize,
+                       pressed == HTMAXBUTTON, l.maxEnabled);
+  }
+  if (l.hasMin) {
+    textRight = l.minBox.left - 2;
+    PaintCaptionButton(hdc, l.minBox, l.minRestores ? CaptionGlyph::Restore : CaptionGlyph::Minimize,
+                       pressed == HTMINBUTTON, l.minEnabled);
   }
 
   int textLeft = c.left + 3;
@@ -133,7 +138,7 @@ void PaintFrame(const DrawTarget& t, HDC hdc, const WindowObj& w, const NcLayout
   }
 }
 
-void PaintNonClientWith(HWND hwnd, bool closePressed) {
+void PaintNonClientWith(HWND hwnd, LRESULT pressed) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w) return;
   const NcLayout l = ComputeNcLayout(hwnd, *w);
@@ -145,7 +150,7 @@ void PaintNonClientWith(HWND hwnd, bool closePressed) {
     // Frame and caption send no messages, so w stays good until the menu
     // bar, which may, is painted last.
     PaintFrame(t, hdc, *w, l);
-    if (l.hasCaption) PaintCaption(hdc, t, *w, l, closePressed);
+    if (l.hasCaption) PaintCaption(hdc, t, *w, l, pressed);
     if (l.hasMenu) {
       Fill(t, l.menuBar, GetSysColor(COLOR_MENU));
       PaintMenuBar(hwnd, hdc, l.menuBar);
@@ -186,6 +191,20 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
       const int bh = GetSystemMetrics(SM_CYSIZE) - 4;
       l.closeBox = {l.caption.right - 2 - bw, l.caption.top + 2, l.caption.right - 2,
                     l.caption.top + 2 + bh};
+      // Minimise and maximise sit together, two pixels left of the close box.
+      const RECT nextToClose{l.closeBox.left - 2 - bw, l.closeBox.top, l.closeBox.left - 2,
+                             l.closeBox.bottom};
+      if (w.minimized) {
+        l.hasMin = l.minEnabled = l.minRestores = true;
+        l.minBox = nextToClose;
+      } else if (w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
+        l.hasMax = l.hasMin = true;
+        l.maxBox = nextToClose;
+        l.maxEnabled = (w.style & WS_MAXIMIZEBOX) != 0;
+        l.maxRestores = w.maximized;
+        l.minBox = {l.maxBox.left - bw, l.maxBox.top, l.maxBox.left, l.maxBox.bottom};
+        l.minEnabled = (w.style & WS_MINIMIZEBOX) != 0;
+      }
       l.icon = w.iconSmall ? w.iconSmall : w.iconBig;
       if (l.icon) {
         const int side = std::min(GetSystemMetrics(SM_CXSMICON), ch - 2);
@@ -193,6 +212,11 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
         l.iconBox = {l.caption.left + 2, y, l.caption.left + 2 + side, y + side};
       }
     }
+  }
+  if (w.minimized) {
+    // An iconic bar is its caption alone.
+    l.client = {l.frame, top, l.frame, top};
+    return l;
   }
   if (!(w.style & WS_CHILD) && w.menu) {
     const int mh = MenuBarHeight(hwnd);
@@ -209,27 +233,33 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w) {
   return l;
 }
 
-void RecalcNonClient(HWND hwnd) {
+bool UpdateNcInsets(HWND hwnd) {
   WindowObj* w = LookupWindow(hwnd);
-  if (!w) return;
+  if (!w) return false;
   const NcLayout l = ComputeNcLayout(hwnd, *w);
   const LONG width = w->rect.right - w->rect.left;
   const LONG height = w->rect.bottom - w->rect.top;
   const RECT inset{l.client.left, l.client.top, std::max<LONG>(0, width - l.client.right),
                    std::max<LONG>(0, height - l.client.bottom)};
-  const RECT oldClient = ClientRectInWindow(*w);
   const bool changed = std::memcmp(&inset, &w->ncInset, sizeof inset) != 0;
   w->ncInset = inset;
   InvalidateFrame(hwnd);
-  if (!changed) return;
-  InvalidateClient(hwnd, nullptr, true);
+  if (changed) InvalidateClient(hwnd, nullptr, true);
+  return changed;
+}
+
+void RecalcNonClient(HWND hwnd) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return;
+  const RECT oldClient = ClientRectInWindow(*w);
+  if (!UpdateNcInsets(hwnd)) return;
   w = LookupWindow(hwnd);
   if (!w || !w->created) return;
   const RECT c = ClientRectInWindow(*w);
   if (c.right - c.left != oldClient.right - oldClient.left ||
       c.bottom - c.top != oldClient.bottom - oldClient.top)
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, LPARAM(MAKELONG(WORD(c.right - c.left),
-                                                               WORD(c.bottom - c.top))));
+    SendMessageA(hwnd, WM_SIZE, SizeCodeOf(*w), LPARAM(MAKELONG(WORD(c.right - c.left),
+                                                                WORD(c.bottom - c.top))));
 }
 
 bool MenuBarRect(HWND hwnd, RECT* out) {
@@ -251,11 +281,15 @@ LRESULT NcHitTest(HWND hwnd, POINT screenPt) {
   const NcLayout l = ComputeNcLayout(hwnd, *w);
   if (PointInRect(l.client, p)) return HTCLIENT;
   if (l.hasClose && PointInRect(l.closeBox, p)) return HTCLOSE;
+  if (l.hasMax && PointInRect(l.maxBox, p)) return HTMAXBUTTON;
+  if (l.hasMin && PointInRect(l.minBox, p)) return HTMINBUTTON;
+  // An iconic bar restores wherever it is clicked.
+  if (w->minimized) return HTCAPTION;
   if (l.hasCaption && PointInRect(l.caption, p)) return HTCAPTION;
   if (l.hasMenu && PointInRect(l.menuBar, p)) return HTMENU;
   const bool inFrame = p.x < l.frame || p.y < l.frame || p.x >= width - l.frame ||
                        p.y >= height - l.frame;
-  if (inFrame && l.thickFrame) {
+  if (inFrame && l.thickFrame && !w->maximized) {
     // Corners reach along the edges as far as a caption is high.
     const int corner = GetSystemMetrics(SM_CYCAPTION) + l.frame;
     const bool left = p.x < corner, right = p.x >= width - corner;
@@ -268,10 +302,21 @@ LRESULT NcHitTest(HWND hwnd, POINT screenPt) {
   return HTBORDER;
 }
 
-void PaintNonClient(HWND hwnd) { PaintNonClientWith(hwnd, false); }
+void PaintNonClient(HWND hwnd) { PaintNonClientWith(hwnd, 0); }
 
-// Used by the close-box tracking to show the button pressed.
-void PaintNonClientPressed(HWND hwnd, bool pressed) { PaintNonClientWith(hwnd, pressed); }
+void PaintNonClientPressed(HWND hwnd, LRESULT button) { PaintNonClientWith(hwnd, button); }
+
+UINT CaptionButtonCommand(HWND hwnd, LRESULT button) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return 0;
+  const NcLayout l = ComputeNcLayout(hwnd, *w);
+  switch (button) {
+    case HTCLOSE: return l.hasClose ? SC_CLOSE : 0;
+    case HTMINBUTTON: return l.hasMin && l.minEnabled ? (l.minRestores ? SC_RESTORE : SC_MINIMIZE) : 0;
+    case HTMAXBUTTON: return l.hasMax && l.maxEnabled ? (l.maxRestores ? SC_RESTORE : SC_MAXIMIZE) : 0;
+    default: return 0;
+  }
+}
 
 int FrameWidthOf(const WindowObj& w) {
   if (w.style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);

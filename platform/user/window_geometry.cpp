@@ -1,5 +1,7 @@
-// Where windows are and whether they show: ShowWindow, MoveWindow, the
-// client and window rectangles, coordinate conversion and WindowFromPoint.
+// Where windows are and whether they show: ShowWindow (its minimise,
+// maximise and restore commands carried out in window_minmax.cpp),
+// MoveWindow and PlaceWindow under it, the client and window rectangles,
+// coordinate conversion and WindowFromPoint.
 //
 // Rule: top-level rectangles are in screen coordinates, child rectangles in
 // the parent's client coordinates; everything a caller gets is converted
@@ -86,12 +88,13 @@ BOOL IsWindowVisible(HWND hwnd) {
   return IsShowing(hwnd) ? TRUE : FALSE;
 }
 
-BOOL ShowWindow(HWND hwnd, int cmd) {
+namespace {
+
+// Shows or hides the window, activating it when asked.
+BOOL ShowOrHide(HWND hwnd, bool show, bool activate) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w) return FALSE;
   const bool wasVisible = w->visible;
-  const bool show = cmd != SW_HIDE;
-  const bool activate = show && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
   if (show == wasVisible) {
     if (activate && !w->parent && !IsNoActivate(*w) && w->enabled) ActivateWindow(hwnd, WA_ACTIVE);
     return wasVisible ? TRUE : FALSE;
@@ -118,33 +121,62 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   return wasVisible ? TRUE : FALSE;
 }
 
+}  // namespace
+
+BOOL ShowWindow(HWND hwnd, int cmd) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return FALSE;
+  const bool wasVisible = w->visible;
+  const bool show = cmd != SW_HIDE;
+  const bool quietMinimise = cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE;
+  const bool activate = show && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && !quietMinimise;
+  ApplyShowState(hwnd, cmd);
+  if (!LookupWindow(hwnd)) return wasVisible ? TRUE : FALSE;
+  ShowOrHide(hwnd, show, activate);
+  // A window minimised without asking for activation hands it on.
+  w = LookupWindow(hwnd);
+  if (w && quietMinimise && w->minimized && GetActiveWindow() == hwnd) ActivateNextWindow(hwnd);
+  return wasVisible ? TRUE : FALSE;
+}
+
+void pv::PlaceWindow(HWND hwnd, const RECT& now, WPARAM sizeCode, bool stateChanged) {
+  WindowObj* w = LookupWindow(hwnd);
+  if (!w) return;
+  const RECT old = w->rect;
+  const bool moved = now.left != old.left || now.top != old.top;
+  const bool sized =
+      now.right - now.left != old.right - old.left || now.bottom - now.top != old.bottom - old.top;
+  if (!moved && !sized && !stateChanged) return;
+  w->rect = now;
+  const HWND parent = w->parent;
+  if (sized) ResizeBacking(hwnd);
+  // The menu bar may wrap differently; a state shows another layout.
+  if (sized || stateChanged) UpdateNcInsets(hwnd);
+  if (!LookupWindow(hwnd)) return;
+  if (parent) {
+    // Children share the top-level surface: both places need painting.
+    InvalidateClient(parent, &old, true);
+    InvalidateAll(hwnd);
+  } else if (sized || stateChanged) {
+    InvalidateAll(hwnd);
+  }
+  if (moved) SendMessageA(hwnd, WM_MOVE, 0, ClientOriginParam(hwnd));
+  if ((sized || stateChanged) && LookupWindow(hwnd))
+    SendMessageA(hwnd, WM_SIZE, sizeCode, ClientSizeParam(hwnd));
+}
+
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   WindowObj* w = LookupWindow(hwnd);
   if (!w) return FALSE;
   const RECT old = w->rect;
   const RECT now = MakeWindowRect(x, y, width, height);
-  const bool moved = now.left != old.left || now.top != old.top;
-  const bool sized =
-      now.right - now.left != old.right - old.left || now.bottom - now.top != old.bottom - old.top;
-  if (!moved && !sized) {
+  if (now.left == old.left && now.top == old.top && now.right == old.right &&
+      now.bottom == old.bottom) {
     if (repaint) InvalidateAll(hwnd);
     return TRUE;
   }
-  w->rect = now;
-  const HWND parent = w->parent;
-  if (sized) {
-    ResizeBacking(hwnd);
-    RecalcNonClient(hwnd);  // the menu bar may wrap differently
-  }
-  if (parent) {
-    // Children share the top-level surface: both places need painting.
-    InvalidateClient(parent, &old, true);
-    InvalidateAll(hwnd);
-  } else if (sized || repaint) {
-    InvalidateAll(hwnd);
-  }
-  if (moved) SendMessageA(hwnd, WM_MOVE, 0, ClientOriginParam(hwnd));
-  if (sized && LookupWindow(hwnd)) SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, ClientSizeParam(hwnd));
+  PlaceWindow(hwnd, now, SizeCodeOf(*w), false);
+  if (repaint && LookupWindow(hwnd)) InvalidateAll(hwnd);
   return TRUE;
 }
 

@@ -44,6 +44,14 @@ struct WindowObj {
   // bar); the client area is rect shrunk by these.
   RECT ncInset{0, 0, 0, 0};
 
+  // Minimised (an iconic caption bar) or maximised; top-level windows only.
+  // normalRect is the rectangle to restore while either is set, and
+  // restoreToMaximized says a minimised window was maximised before.
+  bool minimized = false;
+  bool maximized = false;
+  bool restoreToMaximized = false;
+  RECT normalRect{0, 0, 0, 0};
+
   bool visible = false;
   bool enabled = true;
   bool ncActive = false;  // caption drawn in the active colours
@@ -79,6 +87,9 @@ WindowObj* LookupWindow(HWND hwnd);
 // Recomputes the non-client insets of a window (after its menu bar or style
 // changed) and schedules a repaint of its frame.
 void RecalcNonClient(HWND hwnd);
+// The same without WM_SIZE, for callers that send their own; true when the
+// insets changed.
+bool UpdateNcInsets(HWND hwnd);
 
 // The top-level window a window belongs to (itself when top-level); 0 for
 // bad handles.

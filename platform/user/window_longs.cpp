@@ -72,6 +72,8 @@ LONG GetWindowLongA(HWND hwnd, int index) {
       DWORD s = w->style & ~(WS_VISIBLE | WS_DISABLED);
       if (w->visible) s |= WS_VISIBLE;
       if (!w->enabled) s |= WS_DISABLED;
+      s = (s & ~(WS_MINIMIZE | WS_MAXIMIZE)) | (w->minimized ? WS_MINIMIZE : 0) |
+          (w->maximized ? WS_MAXIMIZE : 0);
       return LONG(s);
     }
     case GWL_EXSTYLE: return LONG(w->exStyle);

@@ -36,6 +36,19 @@ LPARAM ClientSizeParam(HWND hwnd);
 // A window rectangle from caller-given numbers: coordinates clamped to a
 // range where sums cannot overflow, sizes to 0..65536.
 RECT MakeWindowRect(int x, int y, int width, int height);
+// Moves and sizes a window as MoveWindow does, with sizeCode as WM_SIZE's
+// wParam; stateChanged (minimised, maximised or restored) lays the frame out
+// again and sends WM_SIZE even when the size stayed.
+void PlaceWindow(HWND hwnd, const RECT& rect, WPARAM sizeCode, bool stateChanged);
+
+// ---- minimised and maximised windows ----------------------------------------
+// SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED for the window's state.
+WPARAM SizeCodeOf(const WindowObj& w);
+// The defaults for the window's frame, after WM_GETMINMAXINFO.
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+// The state part of a ShowWindow command (top-level windows); true when cmd
+// names a state.
+bool ApplyShowState(HWND hwnd, int cmd);
 
 // ---- z-order of top-level windows -----------------------------------------
 // Puts a top-level window on top of its band (also to move it between bands).
@@ -84,6 +97,13 @@ struct NcLayout {
   RECT caption{0, 0, 0, 0};
   bool hasClose = false;
   RECT closeBox{0, 0, 0, 0};
+  // The minimise and maximise buttons come as a pair (the one the style
+  // leaves out is drawn disabled); an iconic bar has only the minimise
+  // button, which restores. Each shows the restore glyph when it restores.
+  bool hasMin = false, minEnabled = false, minRestores = false;
+  RECT minBox{0, 0, 0, 0};
+  bool hasMax = false, maxEnabled = false, maxRestores = false;
+  RECT maxBox{0, 0, 0, 0};
   HICON icon = 0;  // the caption's icon (WM_SETICON), drawn in iconBox
   RECT iconBox{0, 0, 0, 0};
   bool hasMenu = false;
@@ -98,10 +118,30 @@ NcLayout ComputeNcLayout(HWND hwnd, const WindowObj& w);
 void ForEachCloseGlyphPixel(const RECT& box, int shift, const std::function<void(int, int)>& plot);
 LRESULT NcHitTest(HWND hwnd, POINT screenPt);
 void PaintNonClient(HWND hwnd);
-// The same with the close box drawn pressed or not.
-void PaintNonClientPressed(HWND hwnd, bool pressed);
-// Modal tracking of a press on the close box / a caption drag.
-void TrackCloseBox(HWND hwnd);
+// The same with one caption button (HTCLOSE, HTMINBUTTON, HTMAXBUTTON; 0
+// for none) drawn pressed.
+void PaintNonClientPressed(HWND hwnd, LRESULT button);
+// The SC_* command a caption button (by hit-test code) gives now; 0 when the
+// window has no such button or it is disabled.
+UINT CaptionButtonCommand(HWND hwnd, LRESULT button);
+// The glyph of a caption button centred in box and moved `shift` pixels
+// right and down: calls plot(x, y) for each of its pixels. Minimise,
+// maximise and restore are 9 by 9 pixels; close is ForEachCloseGlyphPixel's.
+enum class CaptionGlyph { Close, Minimize, Maximize, Restore };
+void ForEachCaptionGlyphPixel(const RECT& box, CaptionGlyph glyph, int shift,
+                              const std::function<void(int, int)>& plot);
+// Paints a caption button (face, raised or sunken edge, glyph; a disabled
+// one embossed in the highlight and shadow colours) on a window DC.
+void PaintCaptionButton(HDC hdc, const RECT& box, CaptionGlyph glyph, bool pressed, bool enabled);
+
+// Modal tracking: a press on a caption button (its command runs when the
+// button is released over it), a caption drag, a click on an iconic bar
+// (restores it when released over it) and a drag of the sizing frame
+// (edge: WMSZ_* 1..8).
+void TrackCaptionButton(HWND hwnd, LRESULT button);
 void TrackCaptionDrag(HWND hwnd, POINT screenPt);
+// TrackIconicClick is true when the click asked for the restore.
+bool TrackIconicClick(HWND hwnd);
+void TrackFrameResize(HWND hwnd, int edge, POINT screenPt);
 
 }  // namespace pv
