@@ -50,10 +50,12 @@ void PaintSeparator(HDC hdc, const RECT& r) {
   DrawEdge(hdc, &line, EDGE_ETCHED, BF_TOP);
 }
 
+// fresh: the whole popup has just been filled with the menu colour, so an
+// item that is not selected needs no fill of its own.
 void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i,
-                   const MenuItem& it, bool selected, bool hideAccel) {
+                   const MenuItem& it, bool selected, bool hideAccel, bool fresh) {
   const RECT& r = l.items[i];
-  FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
+  if (selected || !fresh) FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
   if (!it.IsText()) return;  // bitmap items show an empty cell
   const bool grey = !it.IsEnabled();
   const int fg = grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
@@ -75,7 +77,7 @@ void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, siz
 }
 
 void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i, bool selected,
-               HWND owner, UINT action) {
+               HWND owner, UINT action, bool fresh) {
   MenuObj* m = LookupMenu(l.menu);
   if (!m || i >= m->items.size() || i >= l.items.size() || !Visible(l, l.items[i])) return;
   const MenuItem it = m->items[i];  // a copy: WM_DRAWITEM may change the menu
@@ -92,7 +94,7 @@ void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t 
       DrawArrowGlyph(hdc, {r.right - ArrowColumn(), r.top, r.right, r.bottom}, fg);
     }
   } else {
-    PaintTextItem(hdc, font, l, i, it, selected, MenuHidesAccel(owner));
+    PaintTextItem(hdc, font, l, i, it, selected, MenuHidesAccel(owner), fresh);
   }
 }
 
@@ -141,14 +143,14 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
   }
   MenuFontScope font(hdc);
   for (size_t i = 0; i < l.items.size(); ++i)
-    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE);
+    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
 }
 
 void PaintPopupItem(HDC hdc, const PopupLayout& l, int index, bool selected, HWND owner,
                     UINT action) {
   if (index < 0) return;
   MenuFontScope font(hdc);
-  PaintItem(hdc, font, l, size_t(index), selected, owner, action);
+  PaintItem(hdc, font, l, size_t(index), selected, owner, action, false);
 }
 
 }  // namespace pv
