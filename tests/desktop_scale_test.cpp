@@ -97,40 +97,47 @@ TEST_F(DesktopScale, MetricsFontsAndDeviceCapsFollowTheScale) {
 }
 
 TEST_F(DesktopScale, GlyphsAreRenderedAtTheScaledSize) {
-  // An enlarged bitmap would have only runs of even length; a glyph made
-  // at 21 pixels has strokes of its own width and grey edges of one pixel.
-  auto inkOf = [](int scale) {
-    pv::SetDesktopScale(scale);
-    NONCLIENTMETRICSA ncm{};
-    ncm.cbSize = sizeof ncm;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &ncm, 0);
-    const HFONT font = CreateFontIndirectA(&ncm.lfMenuFont);
-    const HDC dc = CreateCompatibleDC(0);
-    const HDC screen = GetDC(0);
-    const HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
-    ReleaseDC(0, screen);
-    const HGDIOBJ oldBmp = SelectObject(dc, bmp);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
-    PatBlt(dc, 0, 0, 100, 100, WHITENESS);
-    TextOutA(dc, 2, 2, "ox", 2);
-    int top = 100, bottom = -1;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 100; ++x)
-        if (pv::BitmapPixel(bmp, x, y) != 0xFFFFFF) top = std::min(top, y), bottom = std::max(bottom, y);
-    const int rows = bottom - top + 1;
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBmp);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    DeleteObject(font);
-    return rows;
-  };
-  const int at1 = inkOf(1), at2 = inkOf(2);
-  EXPECT_GT(at1, 3);
-  // The x-height at 21 pixels: near twice the one at 11, and odd or even as
-  // the font makes it rather than always twice.
-  EXPECT_GE(at2, 2 * at1 - 2);
-  EXPECT_LE(at2, 2 * at1 + 2);
+  // Text in the menu font at 2, as rows of pixels from its top ink row.
+  ASSERT_TRUE(pv::SetDesktopScale(2));
+  NONCLIENTMETRICSA ncm{};
+  ncm.cbSize = sizeof ncm;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &ncm, 0));
+  const HFONT font = CreateFontIndirectA(&ncm.lfMenuFont);
+  const HDC dc = CreateCompatibleDC(0);
+  const HDC screen = GetDC(0);
+  const HBITMAP bmp = CreateCompatibleBitmap(screen, 120, 60);
+  ReleaseDC(0, screen);
+  const HGDIOBJ oldBmp = SelectObject(dc, bmp);
+  const HGDIOBJ oldFont = SelectObject(dc, font);
+  PatBlt(dc, 0, 0, 120, 60, WHITENESS);
+  TextOutA(dc, 3, 3, "Save Wax", 8);
+  std::vector<std::vector<COLORREF>> rows;
+  for (int y = 0; y < 60; ++y) {
+    std::vector<COLORREF> row;
+    bool ink = false;
+    for (int x = 0; x < 120; ++x) {
+      row.push_back(pv::BitmapPixel(bmp, x, y));
+      ink |= row.back() != 0xFFFFFF;
+    }
+    if (ink || !rows.empty()) rows.push_back(row);
+  }
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBmp);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  DeleteObject(font);
+  ASSERT_GT(rows.size(), 20u);
+  // A 1x rendering enlarged twice has every row twice over (from the first
+  // row or from the second) and every column too; glyphs made at 21 pixels
+  // have neither.
+  for (size_t parity : {0u, 1u}) {
+    bool rowsPaired = true, columnsPaired = true;
+    for (size_t y = parity; y + 1 < rows.size(); y += 2) rowsPaired &= rows[y] == rows[y + 1];
+    for (size_t x = parity; x + 1 < 120; x += 2)
+      for (const auto& row : rows) columnsPaired &= row[x] == row[x + 1];
+    EXPECT_FALSE(rowsPaired) << parity;
+    EXPECT_FALSE(columnsPaired) << parity;
+  }
 }
 
 // ---- the engine's File menu at 1x and 2x ---------------------------------------------
