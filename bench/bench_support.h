@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "platform/diagnostics.h"
 #include "platform/presenter.h"
 #include "platform/user/introspect.h"
 #include "platform/user/menus/menu_internal.h"
@@ -46,8 +47,20 @@ inline void PrepareMenuPump() {
   pv::ResetMessageQueue();
 }
 
-// A shown window, height pixels high, with the File popup on its menu bar.
+// The desktop at a scale for one benchmark, back at 1 when it ends (the
+// setting is process-wide). Made before the benchmark's window and pictures.
+class DesktopScaleScope {
+ public:
+  explicit DesktopScaleScope(int scale) { pv::SetDesktopScale(scale); }
+  ~DesktopScaleScope() { pv::SetDesktopScale(1); }
+  DesktopScaleScope(const DesktopScaleScope&) = delete;
+  DesktopScaleScope& operator=(const DesktopScaleScope&) = delete;
+};
+
+// A shown window, height pixels high (both sides times the desktop scale),
+// with the File popup on its menu bar.
 inline HWND MakeMenuWindow(const char* title, int height) {
+  const int n = pv::DesktopScale();
   const HMENU file = CreatePopupMenu();
   for (int i = 0; i < kMenuItems; ++i) {
     const std::string text = CommandLabel(i) + "\tCtrl+" + std::string(1, char('A' + i));
@@ -55,8 +68,8 @@ inline HWND MakeMenuWindow(const char* title, int height) {
   }
   const HMENU bar = CreateMenu();
   AppendMenuA(bar, MF_POPUP, file, "&File");
-  const HWND hwnd = CreateWindowExA(0, "Bench", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480,
-                                    height, 0, 0, RegisterWindowProc(ComposingProc));
+  const HWND hwnd = CreateWindowExA(0, "Bench", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40 * n, 40 * n,
+                                    480 * n, height * n, 0, 0, RegisterWindowProc(ComposingProc));
   SetMenu(hwnd, bar);
   UpdateWindow(hwnd);
   return hwnd;

@@ -20,6 +20,14 @@ void BM_MenuOpen_20items_standard(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuOpen_20items_standard)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The same on a desktop at scale 3: nine times the popup's pixels, but the
+// cost follows the popup, not the screen (nine times larger as well).
+void BM_MenuOpen_20items_standard_scale3(benchmark::State& state) {
+  const bench::DesktopScaleScope scale(3);
+  BM_MenuOpen_20items_standard(state);
+}
+BENCHMARK(BM_MenuOpen_20items_standard_scale3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 benchmark::State* g_highlightState = nullptr;
 
 // At the first idle of the loop (the popup is open and composed) the

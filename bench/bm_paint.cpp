@@ -28,11 +28,14 @@ std::shared_ptr<Picture> MakePicture(bool icon, COLORREF colour) {
                               }));
 }
 
-void BM_PaintPopup_20items_msOutlinePicture(benchmark::State& state) {
+// The engine's popup on the current desktop; with scaleWithSystem its
+// pictures, glyphs and edges follow the desktop's scale.
+void PaintEnginePopup(benchmark::State& state, Bool16 scaleWithSystem) {
   bench::PrepareMenuPump();
   const HWND hwnd = bench::MakeMenuWindow("Paint bench", 420);
   {
     auto engine = std::make_shared<cPictavo>();
+    engine->ScaleWithSystem(scaleWithSystem);
     modPictavo::gEngineMain = engine;
     engine->TransparentBitmaps(True16);
     engine->TransparentColor(Colour(kMagenta));
@@ -56,7 +59,16 @@ void BM_PaintPopup_20items_msOutlinePicture(benchmark::State& state) {
   DestroyWindow(hwnd);
   pv::ResetMessageQueue();
 }
+
+void BM_PaintPopup_20items_msOutlinePicture(benchmark::State& state) { PaintEnginePopup(state, False16); }
 BENCHMARK(BM_PaintPopup_20items_msOutlinePicture)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// At scale 2 with ScaleWithSystem: four times the pixels, pictures enlarged.
+void BM_PaintPopup_20items_msOutlinePicture_scale2(benchmark::State& state) {
+  const bench::DesktopScaleScope scale(2);
+  PaintEnginePopup(state, True16);
+}
+BENCHMARK(BM_PaintPopup_20items_msOutlinePicture_scale2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PaintPopup_20items_standard_text(benchmark::State& state) {
   bench::PrepareMenuPump();

@@ -90,6 +90,16 @@ class cPictavo {
   Bool16 FollowSystemColors() const { return FollowSystemColors_; }
   void FollowSystemColors(Bool16 NewValue) { FollowSystemColors_ = NewValue; }
 
+  // Off (the default): 16 by 16 pictures and a check glyph and edges of one
+  // pixel in the cell of the system's menu height, as documented. On: the
+  // desktop's whole-number factor (its dots per inch over 96, at least 1)
+  // enlarges the pictures by nearest neighbour, the check glyph, the edges
+  // and the text offsets; the cell keeps the system's menu height. Popup
+  // widths take the factor in effect at Form_Attach; the rest follows at
+  // once. Only the value's being zero or not counts.
+  Bool16 ScaleWithSystem() const { return ScaleWithSystem_; }
+  void ScaleWithSystem(Bool16 NewValue);
+
   // ---- the item table ---------------------------------------------------------
   Int16 MenuItemCount() const { return MenuItemCount_; }
   // The caption of a record up to its first tab; empty text for an index
@@ -172,6 +182,7 @@ class cPictavo {
   // when that cannot be made, and a bare DC when its objects cannot.
   CheckCellHandles CreateCheckCell(Colour Background, Colour Foreground);
   void ReleaseCheckCell(CheckCell cell);
+  static void ReleaseCellHandles(CheckCellHandles& cell);
   void BuildCheckCell(CheckCell cell);
   void RebuildCheckCell(CheckCell cell);
   static bool ColourAccepted(Colour value);
@@ -249,6 +260,15 @@ class cPictavo {
   // back; its text colour stays TextColor.
   Bool16 DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const RECT& rcItem,
                          UINT ItemState = 0);
+  // Draws a picture object of the list as its kind and the settings ask at
+  // (X, Y), at its own size (DrawItemPicture's work once the slot is found).
+  Bool16 DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
+                           Int32 Height, Int32 Width, bool greyed);
+  // The factor of the desktop: LOGPIXELSY over 96, at least 1.
+  static Int32 DesktopFactor();
+  // The 16 by 16 memory bitmap a picture is drawn into before it is
+  // enlarged; made while the factor is above 1.
+  void BuildPictureScratch();
 
   // ---- fields ------------------------------------------------------------------
   Int32 TextOffset_ = 0;  // x at which caption text starts in an item
@@ -284,6 +304,9 @@ class cPictavo {
   Bool16 TransparentBitmaps_ = False16;
   Bool16 ShowGraphicalCheck_ = False16;
   Bool16 FollowSystemColors_ = False16;
+  Bool16 ScaleWithSystem_ = False16;
+  Int32 Scale_ = 1;  // the whole-number factor in use: 1 unless ScaleWithSystem is on
+  CheckCellHandles PictureScratch_{};  // see BuildPictureScratch
   unsigned ExplicitColours_ = 0;  // a bit per StateColour written through its property
 
   // Indices into MenuItems_ per parent menu, in table order, so that the

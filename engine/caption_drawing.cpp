@@ -53,7 +53,7 @@ Bool16 cPictavo::DrawItemCaption(Int16 Index, Colour TextColor, HDC hDC, const R
   const size_t tab = all.find('\t');
   const std::string_view caption = all.substr(0, tab);
   const size_t amp = caption.find('&');
-  const Int32 top = AddCoord(rcItem.top, 2);  // the top of the characters
+  const Int32 top = AddCoord(rcItem.top, 2 * int64_t(Scale_));  // the top of the characters
 
   MoveToEx(hDC, TextOffset_, top, nullptr);
   SetTextAlign(hDC, TA_UPDATECP);

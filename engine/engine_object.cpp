@@ -8,11 +8,13 @@
 
 namespace {
 
-// The check glyph: seven vertical strokes of three pixels, (x, first row).
+// The check glyph: seven vertical strokes of three pixels, (x, first row),
+// in a cell of 16 pixels; a factor enlarges every pixel to a square.
 constexpr struct {
   int x, y;
 } kCheckStrokes[] = {{5, 7}, {6, 8}, {7, 9}, {8, 8}, {9, 7}, {10, 6}, {11, 5}};
 constexpr int kCheckCellSide = 16;
+constexpr int kBaseDotsPerInch = 96;
 
 }  // namespace
 
@@ -48,6 +50,7 @@ cPictavo::~cPictavo() {
   ReleaseCheckCell(CheckCell::Selected);
   ReleaseCheckCell(CheckCell::Unselected);
   ReleaseCheckCell(CheckCell::Disabled);
+  ReleaseCellHandles(PictureScratch_);
 
   Form_Detach();
 
@@ -124,6 +127,47 @@ void cPictavo::SystemColor(Int32 ColorToChange, Colour NewValue) {
   }
 }
 
+// ---- scale ------------------------------------------------------------------------
+
+Int32 cPictavo::DesktopFactor() {
+  const HWND desktop = GetDesktopWindow();
+  const HDC screen = GetDC(desktop);
+  if (screen == 0) return 1;
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(desktop, screen);
+  return dpi >= kBaseDotsPerInch ? Int32(dpi / kBaseDotsPerInch) : 1;
+}
+
+void cPictavo::ScaleWithSystem(Bool16 NewValue) {
+  ScaleWithSystem_ = NewValue;
+  const Int32 factor = NewValue != False16 ? DesktopFactor() : 1;
+  if (factor == Scale_) return;
+  Scale_ = factor;
+  TextOffset_ = CellSize_ + 3 * Scale_;
+  RebuildCheckCell(CheckCell::Selected);
+  RebuildCheckCell(CheckCell::Unselected);
+  RebuildCheckCell(CheckCell::Disabled);
+  ReleaseCellHandles(PictureScratch_);
+  if (Scale_ > 1) BuildPictureScratch();
+}
+
+void cPictavo::BuildPictureScratch() {
+  const HWND desktop = GetDesktopWindow();
+  const HDC screen = GetDC(desktop);
+  if (screen == 0) return;
+  const int n = Scale_;
+  const int side = kCheckCellSide * n;
+  const HBITMAP bmp = CreateCompatibleBitmap(screen, side, side);
+  ReleaseDC(desktop, screen);
+  const HDC dc = bmp ? modBitmap::CreateMemoryDC() : 0;
+  if (dc == 0) {
+    if (bmp) DeleteObject(bmp);
+    return;
+  }
+  PictureScratch_.dc = dc;
+  modBitmap::SelectAndSave(dc, bmp, PictureScratch_.oldBitmap);
+}
+
 // ---- check cells ------------------------------------------------------------------
 
 cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour Foreground) {
@@ -139,7 +183,9 @@ cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour F
   }
   cell.dc = dc;
 
-  const HBITMAP bmp = CreateCompatibleBitmap(screen, kCheckCellSide, kCheckCellSide);
+  const int n = Scale_;
+  const int side = kCheckCellSide * n;
+  const HBITMAP bmp = CreateCompatibleBitmap(screen, side, side);
   const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(Foreground));
   const LOGBRUSH lb{BS_SOLID, COLORREF(Background), 0};
   const HBRUSH brush = CreateBrushIndirect(&lb);
@@ -158,16 +204,18 @@ cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour F
   modBitmap::SelectAndSave(dc, pen, cell.oldPen);
 
   // The outline falls outside the bitmap, so every pixel takes the brush.
-  Rectangle(dc, -1, -1, kCheckCellSide + 2, kCheckCellSide + 2);
-  for (const auto& s : kCheckStrokes) {
-    MoveToEx(dc, s.x, s.y, nullptr);
-    LineTo(dc, s.x, s.y + 3);
-  }
+  Rectangle(dc, -1, -1, side + 2, side + 2);
+  for (const auto& s : kCheckStrokes)
+    for (int i = 0; i < n; ++i) {
+      MoveToEx(dc, s.x * n + i, s.y * n, nullptr);
+      LineTo(dc, s.x * n + i, (s.y + 3) * n);
+    }
   return cell;
 }
 
-void cPictavo::ReleaseCheckCell(CheckCell which) {
-  CheckCellHandles& cell = Cell(which);
+void cPictavo::ReleaseCheckCell(CheckCell which) { ReleaseCellHandles(Cell(which)); }
+
+void cPictavo::ReleaseCellHandles(CheckCellHandles& cell) {
   if (cell.dc != 0) {
     // Putting each kept object back hands out the cell's own, which is freed.
     for (HGDIOBJ old : {cell.oldBitmap, cell.oldBrush, cell.oldPen}) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Int32 kPictureSide = 16;
+constexpr Int32 kPictureSide = 16;  // at a factor of 1
 
 // CellSize / 2 - 8, rounded to the nearest integer, a half to the even one.
 Int32 GlyphOffset(Int32 cellSize) {
@@ -72,9 +72,14 @@ class BkColorKept {
   COLORREF saved_;
 };
 
-void Edge(HDC dc, const RECT& r, UINT edge, UINT flags) {
-  RECT copy = r;
-  DrawEdge(dc, &copy, edge, flags);
+// An edge whose every line is `width` pixels wide: the line drawn again on
+// each rectangle inside the last.
+void Edge(HDC dc, const RECT& r, UINT edge, UINT flags, Int32 width) {
+  for (Int32 k = 0; k < width; ++k) {
+    RECT copy{AddCoord(r.left, k), AddCoord(r.top, k), AddCoord(r.right, -int64_t(k)),
+              AddCoord(r.bottom, -int64_t(k))};
+    DrawEdge(dc, &copy, edge, flags);
+  }
 }
 
 }  // namespace
@@ -106,27 +111,31 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const bool disabled = record.mDisabled != False16;
   const Bool16 disabled16 = disabled ? True16 : False16;
 
+  // With a factor the cell is laid out as the cell of 1/factor its side
+  // and every length enlarged, so a factor of 2 gives twice the geometry.
+  const Int32 n = Scale_;
+  const Int32 side = kPictureSide * n;
   const RECT cellRect{rcItem.left, rcItem.top, AddCoord(rcItem.left, CellSize_),
                       AddCoord(rcItem.top, CellSize_)};
-  const Int32 offset = GlyphOffset(CellSize_);
-  const Int32 x = AddCoord(offset, -1);  // from the DC's origin, whatever the column
-  const Int32 y = AddCoord(rcItem.top, int64_t(offset) - 1);
+  const Int32 offset = Int32(int64_t(GlyphOffset(CellSize_ / n)) * n);
+  const Int32 x = AddCoord(offset, -int64_t(n));  // from the DC's origin, whatever the column
+  const Int32 y = AddCoord(rcItem.top, int64_t(offset) - n);
   const Int16 pictureIndex = FindCaptionPicture(caption_text::BeforeTab(record.mCaption));
   const bool hasPicture = pictureIndex != -1;
   const Int32 style = MenuSelectType_;
   const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != False16 &&
                               style != msStandard && style != msPictureOnly;
   const bool hasCaption = !caption_text::TrimBlanks(record.mCaption).empty();
-  const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + 1);
+  const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + n);
 
   Fill fill(hDC);
   auto picture = [&](Colour back, Bool16 greyed) {
-    DrawItemPicture(pictureIndex, back, hDC, x, y, kPictureSide, kPictureSide, greyed);
+    DrawItemPicture(pictureIndex, back, hDC, x, y, side, side, greyed);
   };
   auto caption = [&](Colour textColour) {
     if (hasCaption) DrawItemCaption(Index, textColour, hDC, rcItem, dis.itemState);
   };
-  auto glyph = [&](HDC cell) { BitBlt(hDC, x, y, kPictureSide, kPictureSide, cell, 0, 0, SRCCOPY); };
+  auto glyph = [&](HDC cell) { BitBlt(hDC, x, y, side, side, cell, 0, 0, SRCCOPY); };
 
   if (dis.itemState & ODS_SELECTED) {
     const bool known = style == msStandard || style == msPictureOnly ||
@@ -172,8 +181,8 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
 
       if (!disabled) {
         const UINT edge = checked ? BDR_SUNKENOUTER : BDR_RAISEDINNER;
-        if (style == msOutlinePicture && (checked || hasPicture)) Edge(hDC, cellRect, edge, BF_RECT);
-        if (style == msOutlineAll) Edge(hDC, rcItem, edge, BF_RECT);
+        if (style == msOutlinePicture && (checked || hasPicture)) Edge(hDC, cellRect, edge, BF_RECT, n);
+        if (style == msOutlineAll) Edge(hDC, rcItem, edge, BF_RECT, n);
       }
     }
   } else {
@@ -186,7 +195,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
         picture(BackColor_Unselected_, disabled16);
       else
         glyph(cell);
-      if (style == msOutlinePicture) Edge(hDC, cellRect, BDR_SUNKENOUTER, BF_RECT);
+      if (style == msOutlinePicture) Edge(hDC, cellRect, BDR_SUNKENOUTER, BF_RECT, n);
     } else if (style != msStandard) {
       picture(BackColor_Unselected_, disabled16);
     }
@@ -194,10 +203,10 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
 
     if (style == msOutlineAll) {
       if (checked) {
-        Edge(hDC, rcItem, BDR_SUNKENOUTER, BF_RECT);
+        Edge(hDC, rcItem, BDR_SUNKENOUTER, BF_RECT, n);
       } else {
-        Edge(hDC, rcItem, BDR_RAISEDOUTER, BF_TOPLEFT);
-        Edge(hDC, rcItem, BDR_SUNKENINNER, BF_BOTTOMRIGHT);
+        Edge(hDC, rcItem, BDR_RAISEDOUTER, BF_TOPLEFT, n);
+        Edge(hDC, rcItem, BDR_SUNKENINNER, BF_BOTTOMRIGHT, n);
       }
     }
   }

@@ -92,9 +92,10 @@ bool cPictavo::WalkSubMenu(HMENU hMenu, Int32 ItemCount) {
 void cPictavo::ApplyPopupWidths(HMENU hMenu) {
   Bool16 hasTab = False16, hasSeparator = False16;
   const Int32 widest = MeasurePopupText(hMenu, hasTab, hasSeparator);
-  Int32 itemWidth = widest + 26;
-  if (hasTab) itemWidth = hasSeparator ? widest + 47 : widest + 68;
-  SetPopupWidths(hMenu, widest + 26, itemWidth);
+  const Int32 n = Scale_;  // the room beside the text grows with the factor
+  Int32 itemWidth = widest + 26 * n;
+  if (hasTab) itemWidth = hasSeparator ? widest + 47 * n : widest + 68 * n;
+  SetPopupWidths(hMenu, widest + 26 * n, itemWidth);
 }
 
 Int32 cPictavo::MeasurePopupText(HMENU hMenu, Bool16& HasTab, Bool16& HasSeparator) {

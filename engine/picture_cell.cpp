@@ -1,6 +1,7 @@
 // The picture cell of an item: the picture of a slot drawn into its 16 by 16
 // square, as the toolkit routine for its kind, the transparency settings and
-// the greyed look ask.
+// the greyed look ask; with a scale factor the square drawn at 16 by 16 and
+// enlarged by nearest neighbour, so pixel art stays crisp.
 //
 // Rule: the picture stays the list's; the only object made here, the brush
 // of the transparent background, is deleted in the same call.
@@ -14,10 +15,26 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
   if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return False16;
   const PictureRef picture = MenuPictures_[size_t(PictureIndex)];
   if (!picture) return False16;
+  const bool greyed = Disabled != 0;
+  if (Scale_ <= 1 || PictureScratch_.dc == 0)
+    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed);
 
+  // The picture is drawn at its own size on what the square shows (taken
+  // back at 1/factor: it is one colour there, the item's background), then
+  // the whole square enlarged. An icon object holds one image, the one the
+  // list accepted at 16 by 16 at most, so there is no larger one to use.
+  const HDC scratch = PictureScratch_.dc;
+  constexpr Int32 kSide = 16;
+  StretchBlt(scratch, 0, 0, kSide, kSide, hDC, X, Y, Width, Height, SRCCOPY);
+  const Bool16 drawn = DrawPictureObject(picture, BackColor, scratch, 0, 0, kSide, kSide, greyed);
+  StretchBlt(hDC, X, Y, Width, Height, scratch, 0, 0, kSide, kSide, SRCCOPY);
+  return drawn;
+}
+
+Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X,
+                                   Int32 Y, Int32 Height, Int32 Width, bool greyed) {
   Int32 pixelHeight = 0, pixelWidth = 0;
   modBitmap::HimetricToPixels(picture.Height(), picture.Width(), pixelHeight, pixelWidth, True16);
-  const bool greyed = Disabled != 0;
 
   switch (picture.Type()) {
     case PICTYPE_ICON: {

@@ -20,7 +20,15 @@ int LiveGdiObjects();
 COLORREF BitmapPixel(HBITMAP bmp, int x, int y);
 BOOL SetBitmapPixel(HBITMAP bmp, int x, int y, COLORREF color);
 
-// The screen's size; takes effect before the first screen DC is made.
+// The screen's logical size; takes effect before the first screen DC is
+// made. The screen has this size times the desktop scale in pixels.
 void SetScreenSize(int width, int height);
+
+// The desktop at 96 x N dots per inch (N from 1 to 3): system metrics,
+// system fonts, LOGPIXELSX/Y and the screen's pixel size follow. Set it
+// before the first window; a screen already made is made again, empty.
+// False (and nothing changed) for another N.
+bool SetDesktopScale(int scale);
+int DesktopScale();
 
 }  // namespace pv

@@ -15,6 +15,10 @@ RATIOS = [
     ("BM_WindowProc_route_32767items", "BM_WindowProc_route_10items", 1.2),
     ("BM_FormAttach_10000items", "BM_FormAttach_1000items", 12.0),
     ("BM_PaintPopup_20items_msOutlinePicture", "BM_PaintPopup_20items_standard_text", 2.0),
+    # A scaled desktop: four times the pixels at 2 (pictures enlarged); at 3
+    # the cost is to follow the popup, not the nine-times-larger screen.
+    ("BM_PaintPopup_20items_msOutlinePicture_scale2", "BM_PaintPopup_20items_msOutlinePicture", 4.5),
+    ("BM_MenuOpen_20items_standard_scale3", "BM_MenuOpen_20items_standard", 1.5),
     # The toolkit's program carries its own copy of the pixman reference, so
     # this ratio is measured within one process when it is there.
     ("BM_LoadBMP_24bpp_256x256", "BM_SDL_LoadBMP_24bpp_256x256", 1.0),

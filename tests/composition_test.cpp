@@ -4,7 +4,9 @@
 // drawing on the screen itself) every screen the pump presents equals a
 // full composition pixel for pixel, every pixel that changed between two
 // presented screens lies in a rectangle the presenter was told of, and a
-// highlight move composes no more than its popup.
+// highlight move composes no more than its popup; and a full composition of
+// overlapping windows, each pixel written once, equals the windows copied
+// one over another from the bottom up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "platform/presenter.h"
 #include "platform/user/introspect.h"
 #include "platform/user/pump_internal.h"
+#include "platform/user/window_internal.h"
 #include "platform/win32.h"
 #include "tests/support/memory_presenter.h"
 #include "tests/support/menu_window_fixture.h"
@@ -180,6 +183,40 @@ TEST_F(Composition, EveryPresentedScreenEqualsAFullComposition) {
   ASSERT_GT(popupRect.right, popupRect.left);
   EXPECT_GT(highlightArea, 0);
   EXPECT_LE(highlightArea, (long long)(popupRect.right - popupRect.left) * (popupRect.bottom - popupRect.top));
+}
+
+TEST_F(Composition, OverlappingWindowsShowAsIfCopiedFromTheBottomUp) {
+  pvtest::MenuWindow a({}, "A"), b({}, "B"), c({}, "C");
+  MoveWindow(a.hwnd(), 100, 100, 300, 200, TRUE);
+  MoveWindow(b.hwnd(), 200, 150, 300, 200, TRUE);  // over A's lower right
+  MoveWindow(c.hwnd(), 150, 50, 100, 400, TRUE);   // across both, taller than each
+  for (HWND h : {a.hwnd(), b.hwnd(), c.hwnd()}) {
+    ShowWindow(h, SW_SHOW);
+    UpdateWindow(h);
+  }
+  const pv::Surface& screen = pv::ScreenSurface();
+  pv::Surface composed, reference;
+  pv::ComposeWholeScreen(composed);
+  ASSERT_TRUE(reference.Allocate(screen.width(), screen.height(), 32));
+  const uint32_t desktop = pv::ToPixel(GetSysColor(COLOR_DESKTOP));
+  for (int y = 0; y < reference.height(); ++y)
+    for (int x = 0; x < reference.width(); ++x) reference.row32(y)[x] = desktop;
+  for (HWND h : pv::TopLevelZOrder()) {
+    const pv::WindowObj* w = pv::LookupWindow(h);
+    if (!w || !w->visible) continue;
+    for (int y = 0; y < w->backing.height(); ++y)
+      for (int x = 0; x < w->backing.width(); ++x) {
+        const int sx = w->rect.left + x, sy = w->rect.top + y;
+        if (sx < w->rect.right && sy < w->rect.bottom && reference.Contains(sx, sy))
+          reference.row32(sy)[sx] = w->backing.Get(x, y);
+      }
+  }
+  int wrong = 0;
+  for (int y = 0; y < reference.height(); ++y)
+    for (int x = 0; x < reference.width(); ++x)
+      if (composed.Get(x, y) != reference.Get(x, y) && wrong++ < 3)
+        ADD_FAILURE() << "(" << x << ", " << y << ")";
+  EXPECT_EQ(wrong, 0);
 }
 
 // With nothing changed nothing is composed again; a first composition, or

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/diagnostics.h"
 #include "platform/display/cp1252.h"
 #include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
@@ -106,14 +107,21 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Open(const SdlOptions& options, std:
   SDL_GetWindowSize(p->window_, &ww, &wh);
   SDL_GetRendererOutputSize(p->renderer_, &dw, &dh);
   const int ratio = ww > 0 ? std::max(1, dw / ww) : 1;
-  int want = p->fixedScale_ ? p->fixedScale_ : DensityScale(SDL_GetWindowDisplayIndex(p->window_));
+  // A scaled desktop already has the display's pixels: it is enlarged only
+  // by what the display's density has beyond the desktop's scale.
+  const int desktopScale = std::max(1, DesktopScale());
+  int want = p->fixedScale_ ? p->fixedScale_
+                            : std::max(1, DensityScale(SDL_GetWindowDisplayIndex(p->window_)) / desktopScale);
   if (!p->fixedScale_) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(p->window_), &usable) == 0)
       while (want > 1 && (sw * want / ratio > usable.w || sh * want / ratio > usable.h)) --want;
+    if (desktopScale > 1) p->largestAutoScale_ = want;
   }
-  if (want > ratio) {
-    SDL_SetWindowSize(p->window_, sw * want / ratio, sh * want / ratio);
+  // The window's drawable pixels are the screen's times the enlargement;
+  // for a scaled desktop that may be fewer points than pixels.
+  if (want > ratio || (desktopScale > 1 && want < ratio)) {
+    SDL_SetWindowSize(p->window_, std::max(1, sw * want / ratio), std::max(1, sh * want / ratio));
     SDL_SetWindowPosition(p->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(p->window_);
@@ -164,7 +172,8 @@ void SdlPresenter::Layout(int screenW, int screenH) {
   int dw = 0, dh = 0;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
   if (screenW <= 0 || screenH <= 0) return;
-  scale_ = fixedScale_ ? fixedScale_ : std::max(1, std::min(dw / screenW, dh / screenH));
+  scale_ = fixedScale_ ? fixedScale_
+                       : std::clamp(std::min(dw / screenW, dh / screenH), 1, largestAutoScale_);
   offsetX_ = std::max(0, (dw - screenW * scale_) / 2);
   offsetY_ = std::max(0, (dh - screenH * scale_) / 2);
 }

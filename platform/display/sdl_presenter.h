@@ -3,7 +3,10 @@
 //
 // The picture is scaled by a whole number: PICTAVO_SCALE when set, else the
 // largest that fits the window's drawable area (at least 1), so that a dense
-// display shows the classic pixels crisp. Pointer positions are mapped back
+// display shows the classic pixels crisp. A scaled desktop (DesktopScale
+// above 1) has the dense display's pixels already: its window opens at the
+// screen's pixel size, shown 1:1, enlarged only by what the display's
+// density has beyond the desktop's scale. Pointer positions are mapped back
 // through the same scale and offset.
 #pragma once
 
@@ -65,6 +68,8 @@ class SdlPresenter : public Presenter {
   int texW_ = 0, texH_ = 0;
   int fixedScale_ = 0;  // from the options or PICTAVO_SCALE; 0 follows the window
   int scale_ = 1;
+  // The automatic scale's limit: the desktop's enlargement when it is scaled.
+  int largestAutoScale_ = 1 << 16;
   int offsetX_ = 0, offsetY_ = 0;  // of the picture in drawable pixels
   std::string shotDir_;
   int shots_ = 0;

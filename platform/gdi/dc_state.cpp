@@ -6,10 +6,6 @@
 
 using namespace pv;
 
-namespace {
-constexpr int kLogPixels = 96;
-}
-
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
   DCObj* dc = LookupDC(hdc);
   if (!dc) return CLR_INVALID;
@@ -91,6 +87,7 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* out) {
 int GetDeviceCaps(HDC hdc, int index) {
   if (!LookupDC(hdc)) return 0;
   const Surface& screen = ScreenSurface();
+  const int logPixels = kBaseDotsPerInch * DesktopScale();
   switch (index) {
     case HORZRES: return screen.width();
     case VERTRES: return screen.height();
@@ -98,9 +95,9 @@ int GetDeviceCaps(HDC hdc, int index) {
     case PLANES: return 1;
     case NUMCOLORS: return -1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return kLogPixels;
-    case HORZSIZE: return int(std::lround(screen.width() * 25.4 / kLogPixels));
-    case VERTSIZE: return int(std::lround(screen.height() * 25.4 / kLogPixels));
+    case LOGPIXELSY: return logPixels;
+    case HORZSIZE: return int(std::lround(screen.width() * 25.4 / logPixels));
+    case VERTSIZE: return int(std::lround(screen.height() * 25.4 / logPixels));
     default: return 0;
   }
 }

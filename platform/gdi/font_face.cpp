@@ -131,8 +131,10 @@ FontFace::~FontFace() {
 
 std::shared_ptr<FontFace> FontFace::ForLogFont(const LOGFONTA& lf) {
   const FontFileChoice file = FindFontFile(lf);
-  // Character height (negative lfHeight, or the default) or cell height.
-  const int64_t requested = lf.lfHeight == 0 ? -11 : int64_t(lf.lfHeight);
+  // Character height (negative lfHeight, or the default: 8 points at the
+  // desktop's dots per inch) or cell height.
+  const int64_t requested =
+      lf.lfHeight == 0 ? -int64_t(PixelsFromDesktopPoints(8)) : int64_t(lf.lfHeight);
   const int64_t charPixels = std::clamp<int64_t>(-requested, 1, kMaxFontPixels);
   const int64_t cellPixels = std::clamp<int64_t>(requested, 1, kMaxFontPixels);
   const std::string key = file.path + '|' + std::to_string(requested < 0 ? -charPixels : cellPixels) +

@@ -62,9 +62,13 @@ HPEN AddStockPen(Stock& s, int style, COLORREF color) {
   return Pens().Add(std::move(p));
 }
 
-HFONT AddStockFont(Stock& s, const char* face, LONG height, LONG weight) {
+// Stock font sizes in points: their heights follow the desktop's scale.
+constexpr int kSystemFontPoints = 10;   // -13 pixels at 96 dots per inch
+constexpr int kDefaultGuiFontPoints = 8;  // -11
+
+HFONT AddStockFont(Stock& s, const char* face, int points, LONG weight) {
   auto f = std::make_unique<FontObj>();
-  f->lf.lfHeight = height;
+  f->lf.lfHeight = -PixelsFromDesktopPoints(points);
   f->lf.lfWeight = weight;
   std::strncpy(f->lf.lfFaceName, face, LF_FACESIZE - 1);
   f->stock = true;
@@ -89,8 +93,8 @@ HFONT AddStockFont(Stock& s, const char* face, LONG height, LONG weight) {
     st.objects[WHITE_PEN] = AddStockPen(st, PS_SOLID, 0xFFFFFF);
     st.objects[BLACK_PEN] = AddStockPen(st, PS_SOLID, 0x000000);
     st.objects[NULL_PEN] = AddStockPen(st, PS_NULL, 0);
-    st.objects[SYSTEM_FONT] = AddStockFont(st, "System", -13, FW_BOLD);
-    st.objects[DEFAULT_GUI_FONT] = AddStockFont(st, "MS Sans Serif", -11, FW_NORMAL);
+    st.objects[SYSTEM_FONT] = AddStockFont(st, "System", kSystemFontPoints, FW_BOLD);
+    st.objects[DEFAULT_GUI_FONT] = AddStockFont(st, "MS Sans Serif", kDefaultGuiFontPoints, FW_NORMAL);
     for (int i = 0; i < COLOR_COUNT; ++i) st.sysBrushes[i] = AddStockBrush(st, BS_SOLID, 0, i);
     return st;
   }();
@@ -164,13 +168,40 @@ int ScreenHeightSetting = 768;
 
 HBITMAP StockBitmap() { return Stocks().bitmap; }
 
-Surface& ScreenSurface() {
-  static Surface s = [] {
-    Surface surf;
-    surf.Allocate(ScreenWidthSetting, ScreenHeightSetting, 32);
-    return surf;
-  }();
+namespace {
+
+bool g_screenMade = false;
+
+Surface& TheScreen() {
+  static Surface s;
   return s;
+}
+
+}  // namespace
+
+Surface& ScreenSurface() {
+  Surface& s = TheScreen();
+  if (!g_screenMade) {
+    g_screenMade = true;
+    s.Allocate(ScreenWidthSetting * DesktopScale(), ScreenHeightSetting * DesktopScale(), 32);
+  }
+  return s;
+}
+
+void ReallocateScreen() {
+  if (!g_screenMade) return;
+  TheScreen().Allocate(ScreenWidthSetting * DesktopScale(), ScreenHeightSetting * DesktopScale(), 32);
+}
+
+void RescaleStockFonts() {
+  const struct {
+    int stock, points;
+  } fonts[] = {{SYSTEM_FONT, kSystemFontPoints}, {DEFAULT_GUI_FONT, kDefaultGuiFontPoints}};
+  for (const auto& f : fonts)
+    if (FontObj* font = LookupFont(HFONT(Stocks().objects[f.stock]))) {
+      font->lf.lfHeight = -PixelsFromDesktopPoints(f.points);
+      font->face.reset();
+    }
 }
 
 void SetScreenSize(int width, int height) {

@@ -133,8 +133,19 @@ inline bool TargetOf(DCObj& dc, DrawTarget* out) {
   return true;
 }
 
-// The screen surface (created on first use at the configured size).
+// The screen surface (created on first use at the configured size times
+// the desktop scale).
 Surface& ScreenSurface();
+void ReallocateScreen();  // at the current size and scale, if made already
+
+// The desktop scale's dots per inch are kBaseDotsPerInch x DesktopScale().
+constexpr int kBaseDotsPerInch = 96;
+constexpr int kMaxDesktopScale = 3;
+int DesktopScale();
+// A point size in pixels at the desktop's dots per inch, as MulDiv rounds.
+int PixelsFromDesktopPoints(int points);
+// The stock fonts at the current scale (their faces are looked up again).
+void RescaleStockFonts();
 
 // Live windows, menus and picture objects, counted by the layers that own
 // them (the GDI kinds are counted here).

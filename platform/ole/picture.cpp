@@ -10,10 +10,12 @@ namespace {
 
 int gLivePictures = 0;
 
-// Pixels at the screen's 96 pixels per inch to HIMETRIC, halves away from 0.
-LONG PixelsToHimetric96(int pixels) {
+// Pixels at the screen's pixels per inch (96 times the desktop scale) to
+// HIMETRIC, halves away from 0.
+LONG PixelsToHimetricOnScreen(int pixels) {
+  const int64_t dpi = int64_t(pv::kBaseDotsPerInch) * pv::DesktopScale();
   const int64_t scaled = int64_t(pixels) * 2540;
-  return LONG(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
+  return LONG(scaled >= 0 ? (scaled + dpi / 2) / dpi : (scaled - dpi / 2) / dpi);
 }
 
 bool KnownInterface(const IID& iid) {
@@ -68,8 +70,8 @@ HRESULT OleCreatePictureIndirect(const PICTDESC* desc, const IID& iid, BOOL own,
       if (!b) return E_INVALIDARG;
       handle = desc->bmp.hbitmap;
       hpal = desc->bmp.hpal;
-      width = PixelsToHimetric96(b->surf.width());
-      height = PixelsToHimetric96(b->surf.height());
+      width = PixelsToHimetricOnScreen(b->surf.width());
+      height = PixelsToHimetricOnScreen(b->surf.height());
       break;
     }
     case PICTYPE_METAFILE:
@@ -82,8 +84,8 @@ HRESULT OleCreatePictureIndirect(const PICTDESC* desc, const IID& iid, BOOL own,
       const pv::IconObj* i = pv::LookupIcon(desc->icon.hicon);
       if (!i) return E_INVALIDARG;
       handle = desc->icon.hicon;
-      width = PixelsToHimetric96(i->width);
-      height = PixelsToHimetric96(i->height);
+      width = PixelsToHimetricOnScreen(i->width);
+      height = PixelsToHimetricOnScreen(i->height);
       break;
     }
     case PICTYPE_ENHMETAFILE: {

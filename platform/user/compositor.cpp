@@ -7,7 +7,8 @@
 // Rule: composition only copies pixels; it never paints a window, so what
 // shows is what the windows last drew. A rectangle is recomposed whole, from
 // the desktop up, so that a damaged composition equals a full one pixel for
-// pixel. What changed is known from two sources: the layers (which windows
+// pixel, though each pixel of it is written once, by the layer that shows
+// there. What changed is known from two sources: the layers (which windows
 // show, where, in which order) compared with those of the last composition,
 // and the drawing noted on the display surfaces (surface_damage.h).
 #include <algorithm>
@@ -107,16 +108,50 @@ void AddDamage(std::vector<RECT>& set, RECT r, const RECT& screen) {
   }
 }
 
-// The desktop and every layer inside r.
+// Past this many pieces the rest of a layer's part is copied whole and left
+// to be covered: still the same pixels, drawn from the bottom up.
+constexpr size_t kMaxPieces = 64;
+
+// The pieces of r that the layers from `from` up leave showing (layers are
+// opaque), as rectangles that do not overlap.
+void Uncovered(const RECT& r, const std::vector<Layer>& layers, size_t from, std::vector<RECT>* out) {
+  out->assign(1, r);
+  std::vector<RECT> next;
+  for (size_t i = from; i < layers.size() && !out->empty() && out->size() <= kMaxPieces; ++i) {
+    const RECT& c = layers[i].shown;
+    next.clear();
+    for (const RECT& a : *out) {
+      if (!Overlap(a, c)) {
+        next.push_back(a);
+        continue;
+      }
+      const LONG top = std::max(a.top, c.top), bottom = std::min(a.bottom, c.bottom);
+      if (a.top < c.top) next.push_back({a.left, a.top, a.right, c.top});
+      if (c.bottom < a.bottom) next.push_back({a.left, c.bottom, a.right, a.bottom});
+      if (a.left < c.left) next.push_back({a.left, top, c.left, bottom});
+      if (c.right < a.right) next.push_back({c.right, top, a.right, bottom});
+    }
+    out->swap(next);
+  }
+}
+
+// The desktop and every layer inside r, each pixel written once: only what
+// no layer above covers is filled or copied.
 void ComposeRect(Surface& screen, const RECT& r, const std::vector<Layer>& layers, COLORREF desktop) {
-  FillSolid(screen, r, r, desktop);  // the vectorised fill
-  for (const Layer& l : layers) {
+  std::vector<RECT> pieces;
+  Uncovered(r, layers, 0, &pieces);
+  for (const RECT& p : pieces) FillSolid(screen, p, p, desktop);  // the vectorised fill
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const Layer& l = layers[i];
     RECT part = l.shown;
     if (!ClipRect(&part, r)) continue;
-    const size_t bytes = size_t(part.right - part.left) * 4;
-    for (LONG y = part.top; y < part.bottom; ++y)
-      std::memcpy(screen.row32(int(y)) + part.left,
-                  l.backing->row32(int(y - l.origin.y)) + (part.left - l.origin.x), bytes);
+    Uncovered(part, layers, i + 1, &pieces);
+    for (const RECT& p : pieces) {
+      const size_t bytes = size_t(p.right - p.left) * 4;
+      for (LONG y = p.top; y < p.bottom; ++y)
+        std::memcpy(screen.row32(int(y)) + p.left,
+                    l.backing->row32(int(y - l.origin.y)) + (p.left - l.origin.x), bytes);
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 // System colours (starting in the classic Standard scheme), system metrics and
-// the non-client metrics with the menu font.
+// the non-client metrics with the menu font, at the desktop's scale: every
+// size in pixels is its value at 96 dots per inch times the scale, and the
+// fonts keep their point sizes.
 #include <cstring>
+
+#include "platform/gdi/objects.h"
 
 #include "platform/user/colour_scheme_tables.h"
 #include "platform/user/hooks.h"
@@ -14,9 +18,12 @@ namespace {
 // The desktop starts in the classic Standard scheme.
 SchemeTable g_colors = kStandardColours;
 
+// The interface fonts are 8 points: -11 pixels at 96 dots per inch.
+constexpr int kInterfaceFontPoints = 8;
+
 void FillMenuLogFont(LOGFONTA* lf, LONG weight) {
   std::memset(lf, 0, sizeof *lf);
-  lf->lfHeight = -11;  // 8 points at 96 pixels per inch
+  lf->lfHeight = -PixelsFromDesktopPoints(kInterfaceFontPoints);
   lf->lfWeight = weight;
   lf->lfCharSet = 0;   // ANSI
   std::strcpy(lf->lfFaceName, "MS Sans Serif");
@@ -37,11 +44,11 @@ BOOL SetSysColors(int count, const int* indices, const COLORREF* values) {
   return TRUE;
 }
 
-int GetSystemMetrics(int index) {
-  const Surface& screen = ScreenSurface();
+namespace {
+
+// A metric at 96 dots per inch; 0 for an index that has none.
+int BaseMetric(int index) {
   switch (index) {
-    case SM_CXSCREEN: return screen.width();
-    case SM_CYSCREEN: return screen.height();
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 16;
     case SM_CYCAPTION: return 19;
@@ -72,22 +79,34 @@ int GetSystemMetrics(int index) {
   }
 }
 
+}  // namespace
+
+int GetSystemMetrics(int index) {
+  const Surface& screen = ScreenSurface();
+  switch (index) {
+    case SM_CXSCREEN: return screen.width();
+    case SM_CYSCREEN: return screen.height();
+    default: return BaseMetric(index) * DesktopScale();
+  }
+}
+
 BOOL SystemParametersInfoA(UINT action, UINT, void* pvParam, UINT) {
   switch (action) {
     case SPI_GETNONCLIENTMETRICS: {
       auto* m = static_cast<NONCLIENTMETRICSA*>(pvParam);
       if (!m || m->cbSize != sizeof(NONCLIENTMETRICSA)) return FALSE;
-      m->iBorderWidth = 1;
-      m->iScrollWidth = 16;
-      m->iScrollHeight = 16;
-      m->iCaptionWidth = 18;
-      m->iCaptionHeight = 18;
+      const int n = DesktopScale();
+      m->iBorderWidth = 1 * n;
+      m->iScrollWidth = 16 * n;
+      m->iScrollHeight = 16 * n;
+      m->iCaptionWidth = 18 * n;
+      m->iCaptionHeight = 18 * n;
       FillMenuLogFont(&m->lfCaptionFont, FW_BOLD);
-      m->iSmCaptionWidth = 12;
-      m->iSmCaptionHeight = 15;
+      m->iSmCaptionWidth = 12 * n;
+      m->iSmCaptionHeight = 15 * n;
       FillMenuLogFont(&m->lfSmCaptionFont, FW_BOLD);
-      m->iMenuWidth = 18;
-      m->iMenuHeight = 18;
+      m->iMenuWidth = 18 * n;
+      m->iMenuHeight = 18 * n;
       FillMenuLogFont(&m->lfMenuFont, FW_NORMAL);
       FillMenuLogFont(&m->lfStatusFont, FW_NORMAL);
       FillMenuLogFont(&m->lfMessageFont, FW_NORMAL);

@@ -29,11 +29,11 @@ const MenuObj::BarCache* BarItems(HMENU menu, int width) {
   int x = 0, row = 0;
   for (size_t i = 0; i < m->items.size(); ++i) {
     const MenuItem& it = m->items[i];
-    int w = kBarItemPad;  // separators: a gap
+    int w = BarItemPad();  // separators: a gap
     if (it.IsOwnerDraw() && !it.IsSeparator())
       w = int(std::clamp<LONG>(it.measured.cx, 0, kMaxOwnerDrawSide));
     else if (it.IsText())
-      w = TextWidth(mdc.dc(), SplitItemText(it.text).label) + 2 * kBarItemPad;
+      w = TextWidth(mdc.dc(), SplitItemText(it.text).label) + 2 * BarItemPad();
     else if (!it.IsSeparator())
       w = rowHeight;  // bitmap items
     const bool forced = (it.flags & (MF_MENUBREAK | MF_MENUBARBREAK)) != 0;

@@ -8,11 +8,13 @@
 
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/user.h"
 
 namespace pv {
 
-constexpr int kBarItemPad = 6;   // space left and right of a bar item's text
+// Space left and right of a bar item's text (6 pixels at 96 dots per inch).
+inline int BarItemPad() { return 6 * DesktopScale(); }
 constexpr int kMaxBarRows = 32;  // a bar never grows taller than this
 
 struct BarLayout {

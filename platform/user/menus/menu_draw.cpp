@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/diagnostics.h"
 #include "platform/gdi/objects.h"
 
 namespace pv {
@@ -87,20 +88,23 @@ void DrawLabel(HDC hdc, int x, int y, int ascent, const ItemText& t, int colorIn
   const size_t m = size_t(t.mnemonic);
   const int ux = x + TextWidth(hdc, t.label.substr(0, m));
   const int uw = TextWidth(hdc, t.label.substr(m, 1));
-  FillSys(hdc, {ux, y + ascent + 1, ux + uw, y + ascent + 2}, colorIndex);
+  const int n = DesktopScale();  // the underline's gap and thickness
+  FillSys(hdc, {ux, y + ascent + n, ux + uw, y + ascent + 2 * n}, colorIndex);
 }
 
 void DrawGreyLabel(HDC hdc, int x, int y, int ascent, const ItemText& t) {
-  DrawLabel(hdc, x + 1, y + 1, ascent, t, COLOR_3DHIGHLIGHT);
+  DrawLabel(hdc, x + DesktopScale(), y + DesktopScale(), ascent, t, COLOR_3DHIGHLIGHT);
   DrawLabel(hdc, x, y, ascent, t, COLOR_GRAYTEXT);
 }
 
 namespace {
 
-// Paints the 'X' cells of a small picture, one run of a row at a time.
+// Paints the 'X' cells of a small picture, one run of a row at a time, each
+// cell a square of the desktop scale's side.
 void DrawGlyph(HDC hdc, const char* const* rows, int w, int h, const RECT& cell, int colorIndex) {
-  const int x0 = cell.left + (cell.right - cell.left - w) / 2;
-  const int y0 = cell.top + (cell.bottom - cell.top - h) / 2;
+  const int n = DesktopScale();
+  const int x0 = cell.left + (cell.right - cell.left - w * n) / 2;
+  const int y0 = cell.top + (cell.bottom - cell.top - h * n) / 2;
   HBRUSH brush = GetSysColorBrush(colorIndex);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w;) {
@@ -110,7 +114,7 @@ void DrawGlyph(HDC hdc, const char* const* rows, int w, int h, const RECT& cell,
       }
       int end = x;
       while (end < w && rows[y][end] == 'X') ++end;
-      const RECT r{x0 + x, y0 + y, x0 + end, y0 + y + 1};
+      const RECT r{x0 + x * n, y0 + y * n, x0 + end * n, y0 + (y + 1) * n};
       FillRect(hdc, &r, brush);
       x = end;
     }

@@ -76,9 +76,9 @@ POINT PlacePopup(const Anchor& a, SIZE size) {
       if (y + h > sh && a.item.top - h >= 0) y = a.item.top - h;
       break;
     case Anchor::Kind::Submenu:
-      x = int64_t(a.parent.right) - kPopupFrame;
-      if (x + w > sw) x = int64_t(a.parent.left) - w + kPopupFrame;
-      y = int64_t(a.item.top) - kPopupFrame;
+      x = int64_t(a.parent.right) - PopupFrame();
+      if (x + w > sw) x = int64_t(a.parent.left) - w + PopupFrame();
+      y = int64_t(a.item.top) - PopupFrame();
       break;
     case Anchor::Kind::Point:
       if (x + w > sw && x - w >= 0) x -= w;

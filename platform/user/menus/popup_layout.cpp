@@ -25,7 +25,7 @@ struct Column {
   int width() const {
     int w = owner;
     if (hasText)
-      w = std::max(w, kCheckColumn + label + (shortcut ? kShortcutGap + shortcut : 0) + kArrowColumn);
+      w = std::max(w, CheckColumn() + label + (shortcut ? ShortcutGap() + shortcut : 0) + ArrowColumn());
     return w;
   }
 };
@@ -83,7 +83,7 @@ PopupLayout LayoutPopup(HMENU menu, HWND owner) {
   const int rowHeight = GetSystemMetrics(SM_CYMENU);
   const int screenW = std::max(1, GetSystemMetrics(SM_CXSCREEN));
   const int screenH = std::max(1, GetSystemMetrics(SM_CYSCREEN));
-  const int maxColumn = std::max(rowHeight, screenH - 2 * kPopupFrame);
+  const int maxColumn = std::max(rowHeight, screenH - 2 * PopupFrame());
 
   std::vector<int> heights(n);
   std::vector<Column> columns;
@@ -115,25 +115,25 @@ PopupLayout LayoutPopup(HMENU menu, HWND owner) {
 
   out.items.resize(n);
   out.shortcutX.resize(n);
-  int x = kPopupFrame;
+  int x = PopupFrame();
   int tallest = 0;
   for (const Column& c : columns) {
     if (c.barBreak) {
       out.columnLines.push_back(x + 1);
-      x += kColumnBarGap;
+      x += ColumnBarGap();
     }
     const int w = c.width();
-    int y = kPopupFrame;
+    int y = PopupFrame();
     for (size_t i = c.first; i < c.end; ++i) {
       out.items[i] = {x, y, x + w, y + heights[i]};
-      out.shortcutX[i] = x + kCheckColumn + c.label + kShortcutGap;
+      out.shortcutX[i] = x + CheckColumn() + c.label + ShortcutGap();
       y += heights[i];
     }
     tallest = std::max(tallest, c.height);
     // Columns past any screen's width are laid out but never shown.
     x = int(std::min<int64_t>(int64_t(x) + w, 1 << 24));
   }
-  out.size = {std::min(x + kPopupFrame, screenW), std::min(tallest + 2 * kPopupFrame, screenH)};
+  out.size = {std::min(x + PopupFrame(), screenW), std::min(tallest + 2 * PopupFrame(), screenH)};
   return out;
 }
 

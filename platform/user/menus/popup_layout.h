@@ -8,16 +8,17 @@
 
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/user.h"
 
 namespace pv {
 
-// Classic popup metrics, in pixels.
-constexpr int kPopupFrame = 3;      // raised edge (2) and one pixel of menu colour
-constexpr int kCheckColumn = 18;    // left margin holding the check mark
-constexpr int kArrowColumn = 18;    // right margin holding the submenu arrow
-constexpr int kShortcutGap = 12;    // between the widest label and the shortcuts
-constexpr int kColumnBarGap = 4;    // MF_MENUBARBREAK: room for the etched line
+// Classic popup metrics, in pixels at 96 dots per inch times the desktop scale.
+inline int PopupFrame() { return 3 * DesktopScale(); }     // raised edge (2) and one pixel of menu colour
+inline int CheckColumn() { return 18 * DesktopScale(); }   // left margin holding the check mark
+inline int ArrowColumn() { return 18 * DesktopScale(); }   // right margin holding the submenu arrow
+inline int ShortcutGap() { return 12 * DesktopScale(); }   // between the widest label and the shortcuts
+inline int ColumnBarGap() { return 4 * DesktopScale(); }   // MF_MENUBARBREAK: room for the etched line
 constexpr int kMaxOwnerDrawSide = 4096;  // larger WM_MEASUREITEM answers are cut
 
 struct PopupLayout {

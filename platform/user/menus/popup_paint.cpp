@@ -50,19 +50,21 @@ void PaintSeparator(HDC hdc, const RECT& r) {
   DrawEdge(hdc, &line, EDGE_ETCHED, BF_TOP);
 }
 
+// fresh: the whole popup has just been filled with the menu colour, so an
+// item that is not selected needs no fill of its own.
 void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i,
-                   const MenuItem& it, bool selected, bool hideAccel) {
+                   const MenuItem& it, bool selected, bool hideAccel, bool fresh) {
   const RECT& r = l.items[i];
-  FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
+  if (selected || !fresh) FillSys(hdc, r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
   if (!it.IsText()) return;  // bitmap items show an empty cell
   const bool grey = !it.IsEnabled();
   const int fg = grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
   if (it.flags & MF_CHECKED)
-    DrawCheckGlyph(hdc, {r.left, r.top, r.left + kCheckColumn, r.bottom}, fg);
+    DrawCheckGlyph(hdc, {r.left, r.top, r.left + CheckColumn(), r.bottom}, fg);
   ItemText t = SplitItemText(it.text);
   if (hideAccel) t.mnemonic = -1;
   const int y = r.top + (r.bottom - r.top - font.height()) / 2;
-  const int x = r.left + kCheckColumn;
+  const int x = r.left + CheckColumn();
   const ItemText shortcut{t.shortcut, -1, {}};
   if (grey && !selected) {
     DrawGreyLabel(hdc, x, y, font.ascent(), t);
@@ -71,11 +73,11 @@ void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, siz
     DrawLabel(hdc, x, y, font.ascent(), t, fg);
     DrawLabel(hdc, l.shortcutX[i], y, font.ascent(), shortcut, fg);
   }
-  if (it.IsPopup()) DrawArrowGlyph(hdc, {r.right - kArrowColumn, r.top, r.right, r.bottom}, fg);
+  if (it.IsPopup()) DrawArrowGlyph(hdc, {r.right - ArrowColumn(), r.top, r.right, r.bottom}, fg);
 }
 
 void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i, bool selected,
-               HWND owner, UINT action) {
+               HWND owner, UINT action, bool fresh) {
   MenuObj* m = LookupMenu(l.menu);
   if (!m || i >= m->items.size() || i >= l.items.size() || !Visible(l, l.items[i])) return;
   const MenuItem it = m->items[i];  // a copy: WM_DRAWITEM may change the menu
@@ -89,10 +91,10 @@ void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t 
       const int fg = !it.IsEnabled() ? COLOR_GRAYTEXT
                      : selected      ? COLOR_HIGHLIGHTTEXT
                                      : COLOR_MENUTEXT;
-      DrawArrowGlyph(hdc, {r.right - kArrowColumn, r.top, r.right, r.bottom}, fg);
+      DrawArrowGlyph(hdc, {r.right - ArrowColumn(), r.top, r.right, r.bottom}, fg);
     }
   } else {
-    PaintTextItem(hdc, font, l, i, it, selected, MenuHidesAccel(owner));
+    PaintTextItem(hdc, font, l, i, it, selected, MenuHidesAccel(owner), fresh);
   }
 }
 
@@ -110,8 +112,8 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
   if (MenuHidesAccel(owner)) state |= ODS_NOACCEL;
   // The owner sees the popup's client area, whose origin lies inside the
   // frame: items of the first column start at x = 0, as on the platform.
-  const RECT client{rc.left - kPopupFrame, rc.top - kPopupFrame, rc.right - kPopupFrame,
-                    rc.bottom - kPopupFrame};
+  const RECT client{rc.left - PopupFrame(), rc.top - PopupFrame(), rc.right - PopupFrame(),
+                    rc.bottom - PopupFrame()};
   DRAWITEMSTRUCT dis{ODT_MENU, 0, it.id, action, state, menu, hdc, client, it.data};
 
   SetTextColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
@@ -119,7 +121,7 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
   // The owner paints inside its item only; the frame and the other items
   // stay the window manager's.
   ClipScope clip(hdc, rc);
-  OriginShift shift(hdc, {kPopupFrame, kPopupFrame});
+  OriginShift shift(hdc, {PopupFrame(), PopupFrame()});
   LentPointer lent(&dis, sizeof dis);
   SendMessageA(owner, WM_DRAWITEM, 0, lent.token());
 }
@@ -127,21 +129,28 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
 void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
   RECT all{0, 0, l.size.cx, l.size.cy};
   FillSys(hdc, all, COLOR_MENU);
-  DrawEdge(hdc, &all, EDGE_RAISED, BF_RECT);
+  if (DesktopScale() == 1) {
+    DrawEdge(hdc, &all, EDGE_RAISED, BF_RECT);
+  } else {
+    // Each line of the raised edge as wide as the scale.
+    RECT ring = all;
+    for (UINT edge : {UINT(BDR_RAISEDOUTER), UINT(BDR_RAISEDINNER)})
+      for (int k = 0; k < DesktopScale(); ++k) DrawEdge(hdc, &ring, edge, BF_RECT | BF_ADJUST);
+  }
   for (int x : l.columnLines) {
-    RECT line{x, kPopupFrame, x + 2, l.size.cy - kPopupFrame};
+    RECT line{x, PopupFrame(), x + 2, l.size.cy - PopupFrame()};
     DrawEdge(hdc, &line, EDGE_ETCHED, BF_LEFT);
   }
   MenuFontScope font(hdc);
   for (size_t i = 0; i < l.items.size(); ++i)
-    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE);
+    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
 }
 
 void PaintPopupItem(HDC hdc, const PopupLayout& l, int index, bool selected, HWND owner,
                     UINT action) {
   if (index < 0) return;
   MenuFontScope font(hdc);
-  PaintItem(hdc, font, l, size_t(index), selected, owner, action);
+  PaintItem(hdc, font, l, size_t(index), selected, owner, action, false);
 }
 
 }  // namespace pv
