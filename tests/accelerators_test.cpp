@@ -10,6 +10,7 @@
 #include "platform/display/script.h"
 #include "platform/presenter.h"
 #include "platform/win32.h"
+#include "tests/support/injected_input.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ LRESULT Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   return DefWindowProcA(hwnd, msg, w, l);
 }
 
-void Keys(const std::string& line) {
-  static POINT cursor{0, 0};
-  pv::ScriptCommand cmd;
-  bool isCommand = false;
-  std::string error;
-  ASSERT_TRUE(pv::ParseScriptLine(line, 1, &cmd, &isCommand, &error)) << error;
-  for (const pv::InputEvent& ev : pv::ExpandCommand(cmd, &cursor)) pv::InjectInput(ev);
-}
+void Keys(const std::string& line) { pvtest::InjectLine(line); }
 
 // Runs the queue through TranslateAcceleratorA the way a program's loop does.
 int Pump(HWND hwnd, HACCEL table) {

@@ -16,6 +16,7 @@
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
 #include "tests/support/json_reader.h"
+#include "tests/support/injected_input.h"
 
 namespace {
 
@@ -56,13 +57,7 @@ LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-void Mouse(Type type, POINT p) {
-  pv::InputEvent e;
-  e.type = type;
-  e.x = p.x;
-  e.y = p.y;
-  pv::InjectInput(e);
-}
+void Mouse(Type type, POINT p) { pvtest::InjectMouse(type, p); }
 void Key(Type type, UINT vk) {
   pv::InputEvent e;
   e.type = type;

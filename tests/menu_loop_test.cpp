@@ -26,6 +26,7 @@
 #include "tests/support/memory_presenter.h"
 #include "tests/support/menu_window_fixture.h"
 #include "tests/support/ui_driver.h"
+#include "tests/support/injected_input.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ std::string Hex(unsigned v) {
 }
 
 // Input as a person gives it, in the headless script's words.
-void Input(const std::string& line) {
-  static POINT cursor{0, 0};
-  pv::ScriptCommand cmd;
-  bool isCommand = false;
-  std::string error;
-  ASSERT_TRUE(pv::ParseScriptLine(line, 1, &cmd, &isCommand, &error)) << error;
-  for (const pv::InputEvent& ev : pv::ExpandCommand(cmd, &cursor)) pv::InjectInput(ev);
-}
+void Input(const std::string& line) { pvtest::InjectLine(line); }
 
 POINT Center(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 std::string At(const char* verb, POINT p) {

@@ -15,6 +15,7 @@
 #include "platform/user/pump_internal.h"
 #include "platform/win32.h"
 #include "tests/support/memory_presenter.h"
+#include "tests/support/injected_input.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ void Press(Key k) {
   e.type = Type::KeyUp;
   pv::InjectInput(e);
 }
-void Mouse(Type type, POINT p) {
-  pv::InputEvent e;
-  e.type = type;
-  e.x = p.x;
-  e.y = p.y;
-  pv::InjectInput(e);
-}
+void Mouse(Type type, POINT p) { pvtest::InjectMouse(type, p); }
 void Click(POINT p) {
   Mouse(Type::MouseDown, p);
   Mouse(Type::MouseUp, p);
