@@ -10,10 +10,10 @@ namespace demo {
 
 class FrmPictavo;
 
-// Shows a fresh colour picker modally and unloads it again. True, with the
-// colour (0x00BBGGRR) in *colour, when the user left it with OK; false
-// (and *colour untouched) for Cancel.
-bool PickColour(COLORREF* colour);
+// Shows a fresh colour picker (Form2) modally and unloads it again. True,
+// with the colour (0x00BBGGRR) in *colour, when the user left it with OK;
+// false (and *colour untouched) for Cancel.
+bool ChooseColour(COLORREF* colour);
 
 // Shows the second window modeless; its load, the first time or after it
 // was closed, reads the main window's pictures. Does nothing while it is

@@ -134,7 +134,7 @@ void FrmPictavo::SetGraphicalCheck(bool on) {
 // message loop ran meanwhile.
 void FrmPictavo::PickColourFor(void (cPictavo::*property)(Colour)) {
   COLORREF colour = 0;
-  if (!PickColour(&colour)) return;
+  if (!ChooseColour(&colour)) return;
   if (cPictavo* engine = modPictavo::gEngineMain.get()) (engine->*property)(Colour(colour));
 }
 

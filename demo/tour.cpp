@@ -90,6 +90,11 @@ void AppendTour(pv::HeadlessPresenter& runner, FrmPictavo& main) {
   text += "click-control frmPictavo.optBitmap\nhover &File/&Open\n" + Capture("22-bitmaps-transparent") + leave +
           "click-control frmPictavo.optTransFALSE\nhover &File/&Open\n" + Capture("23-bitmaps-opaque") + leave +
           "click-control frmPictavo.optTransTRUE\nclick-control frmPictavo.optIcon\n";
+  // The colour picker over the main window; the colour at the chart's
+  // centre locked by a click, kept while the pointer goes to OK, and shown
+  // as the selected items' back colour in the next paint.
+  text += "click-control frmPictavo.cmdBackClr_Sel\nclick-control Form2.picColor\n" + Capture("30-colour-picker") +
+          "click-control Form2.cmdOK\nhover &File/&Open\n" + Capture("31-colour-chosen") + leave;
   runner.Append(Script(text));
 
   // The right-click popup: at the pointer over "Right Click HERE".

@@ -327,6 +327,49 @@ TEST_F(HeadlessDemo, GraphicalChecksPictureTypesAndTransparencyChangeTheNextPain
   EXPECT_EQ(Shot("icons.png").at(figAt.x, figAt.y), MenuBitmap(0).at(fig.x, fig.y));
 }
 
+const Json& WindowNamed(const Json& dump, const std::string& name) {
+  for (const Json& w : dump["windows"].array)
+    if (w["name"].string == name) return w;
+  ADD_FAILURE() << "no window " << name;
+  return dump["none"];
+}
+
+// A colour button through the picker: OK at once gives white, Cancel
+// changes nothing, a locked colour survives the way to OK, and the next
+// press opens a fresh, unlocked picker. The selected item's back colour
+// shows it in the File menu's next paint.
+TEST_F(HeadlessDemo, ColourButtonsSetTheEngineThroughThePicker) {
+  const std::string open = std::string("hover &File/&Open\n");
+  pvtest::RunResult r = RunScript("click-control frmPictavo.cmdBackClr_Sel\ndump picker.json\nclick-control Form2.cmdOK\n" +
+                                  open + "shot white.png\ndump menu.json\n" + kLeave +
+                                  "click-control frmPictavo.cmdBackClr_Sel\nclick-control Form2.picColor\n"
+                                  "click-control Form2.cmdCancel\n" + open + "shot cancelled.png\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const Json menu = Dump("menu.json");
+  const Box item = ItemAt(menu, 1);
+  const POINT text{LONG(item.left) + 21, LONG(item.top) + 1};
+  EXPECT_EQ(Shot("white.png").at(text.x, text.y), RGB(255, 255, 255)) << "OK at once";
+  EXPECT_EQ(Shot("cancelled.png").at(text.x, text.y), RGB(255, 255, 255)) << "Cancel keeps the colour";
+
+  const Json picker = Dump("picker.json");
+  const Box chart = BoxOf(Control(WindowNamed(picker, "Form2"), "picColor")["rect"]);
+  auto point = [&](int fx, int fy) {
+    return POINT{LONG(chart.left + (chart.right - chart.left) * fx / 10), LONG(chart.top + (chart.bottom - chart.top) * fy / 10)};
+  };
+  const POINT a = point(2, 3), b = point(7, 6);
+  auto at = [](POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
+  r = RunScript("click-control frmPictavo.cmdBackClr_Sel\nmove " + at(a) + "click " + at(a) + "shot chart.png\nmove " +
+                at(b) + "click-control Form2.cmdOK\n" + open + "shot locked.png\n" + kLeave +
+                "click-control frmPictavo.cmdBackClr_Sel\nmove " + at(b) + "click-control Form2.cmdOK\n" + open +
+                "shot fresh.png\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const pvtest::Image shownChart = Shot("chart.png");
+  const COLORREF colourA = shownChart.at(a.x, a.y), colourB = shownChart.at(b.x, b.y);
+  ASSERT_NE(colourA, colourB);
+  EXPECT_EQ(Shot("locked.png").at(text.x, text.y), colourA) << "the locked colour";
+  EXPECT_EQ(Shot("fresh.png").at(text.x, text.y), colourB) << "a fresh picker follows the pointer";
+}
+
 // The right button released over the label pops File up at the pointer;
 // the left button does nothing there.
 TEST_F(HeadlessDemo, RightClickPopsFileUpAtThePointer) {
@@ -438,7 +481,7 @@ TEST(HeadlessTour, WritesEveryState) {
   const std::map<std::string, size_t> popups{
       {"01-main-window", 0},     {"10-standard-file", 1},       {"10-standard-edit", 2},
       {"13-outline-all-program", 1}, {"20-graphical-checks", 1}, {"22-bitmaps-transparent", 1},
-      {"23-bitmaps-opaque", 1},  {"50-right-click-popup", 1}};
+      {"23-bitmaps-opaque", 1},  {"30-colour-picker", 0}, {"31-colour-chosen", 1}, {"50-right-click-popup", 1}};
   for (const auto& [name, count] : popups) {
     Json j;
     ASSERT_TRUE(pvtest::ReadJsonFile(dir + "/" + name + ".json", &j)) << name;
