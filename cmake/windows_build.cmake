@@ -1,8 +1,10 @@
 # The build for the real platform (configured with
 # cmake/toolchain-mingw32.cmake): the portable layers, the toolkit, the
 # engine and the form toolkit, as static libraries against the platform's
-# own headers through the seams in platform/windows. The stand-in (platform/gdi, user, ole,
-# display), the tests, the benchmarks and the demo are not part of it yet.
+# own headers through the seams in platform/windows, whose own sources
+# (files, picture files) make this build's pictavo_platform. The stand-in
+# (platform/gdi, user, ole, display), the tests, the benchmarks and the demo
+# are not part of it yet.
 
 set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Werror)
@@ -14,19 +16,22 @@ function(pictavo_portable_layer name)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
-  # Not yet ported: resource extraction needs seams for files and picture
-  # files first, and so do the form toolkit's picture files.
-  list(FILTER srcs EXCLUDE REGEX "/(toolkit/resource_extract|toolkit/file_writes|platform/forms/picture_io)\\.cpp$")
+  # The link check is a program of its own. Not yet ported: the form
+  # toolkit's picture files, which still reach the stand-in's service.
+  list(FILTER srcs EXCLUDE REGEX "/(platform/windows/link_check|platform/forms/picture_io)\\.cpp$")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# What a program linking the layers needs from the platform: windows and
-# menus, graphics, and OLE pictures (with their interface identifiers).
-pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS user32 gdi32 oleaut32 ole32 uuid)
+# What a program linking the layers needs from the platform: files and
+# resources, windows and menus, graphics, and OLE pictures and streams
+# (with their interface identifiers).
+pictavo_portable_layer(pictavo_platform DIRS platform/windows
+                       DEPS kernel32 user32 gdi32 oleaut32 ole32 uuid)
+pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS pictavo_platform)
 pictavo_portable_layer(pictavo_engine DIRS engine DEPS pictavo_toolkit)
-pictavo_portable_layer(pictavo_forms DIRS platform/forms DEPS user32 gdi32 oleaut32 ole32 uuid)
+pictavo_portable_layer(pictavo_forms DIRS platform/forms DEPS pictavo_platform)
 
 # The stand-in's constants and structure sizes that the portable layers use,
 # checked at compile time against the platform's headers: a difference stops
@@ -54,5 +59,6 @@ target_include_directories(pictavo_stand_in_agreement PRIVATE ${PICTAVO_SEAM_DIR
 # platform does not export fails the link.
 add_executable(pictavo_link_check ${CMAKE_SOURCE_DIR}/platform/windows/link_check.cpp)
 target_link_libraries(pictavo_link_check PRIVATE
-  -Wl,--whole-archive pictavo_engine pictavo_toolkit pictavo_forms -Wl,--no-whole-archive pictavo_engine)
+  -Wl,--whole-archive pictavo_engine pictavo_toolkit pictavo_forms pictavo_platform
+  -Wl,--no-whole-archive pictavo_engine)
 target_link_options(pictavo_link_check PRIVATE -static)

@@ -38,9 +38,10 @@ HMODULE GetModuleHandleA(LPCSTR moduleName);
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
 // The resource's data handle; 0 for a handle FindResourceA did not give.
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
-// The first byte of the resource's data, which is read-only and lives as
-// long as the program; null for a bad handle.
-const void* LockResource(HGLOBAL data);
+// The first byte of the resource's data, which lives as long as the
+// program; null for a bad handle. Not const, as the platform declares it,
+// but the bytes are read-only all the same.
+LPVOID LockResource(HGLOBAL data);
 // The resource's size in bytes; 0 for a bad handle.
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 // The ANSI code page: Windows-1252 here.

@@ -115,12 +115,12 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
   return OurModule(module) && EntryOf(resource) ? resource : 0;
 }
 
-const void* LockResource(HGLOBAL data) {
+LPVOID LockResource(HGLOBAL data) {
   const pv::ResourceEntry* e = EntryOf(data);
   if (!e) return nullptr;
   // An empty resource still has an address, as on the platform.
   static const uint8_t kNothing = 0;
-  return e->data ? e->data : &kNothing;
+  return const_cast<uint8_t*>(e->data ? e->data : &kNothing);
 }
 
 DWORD SizeofResource(HMODULE module, HRSRC resource) {

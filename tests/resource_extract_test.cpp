@@ -24,6 +24,8 @@
 namespace fs = std::filesystem;
 using modBitmap::ExtractResourceToFile;
 using modBitmap::PictureObject;
+// What the picture-file service and the creation call hand out.
+using StandInPicture = std::shared_ptr<Picture>;
 
 namespace {
 
@@ -116,9 +118,9 @@ TEST_F(ExtractResource, EachKindIsWrittenAndReadsBackEqual) {
     const std::string path = Out("kind" + std::to_string(c.kind));
     ASSERT_EQ(ExtractResourceToFile(path, c.id, c.type, c.kind, 0, 0, True16, picture_), True16);
     ASSERT_TRUE(picture_);
-    PictureObject fromFile;
+    StandInPicture fromFile;
     ASSERT_EQ(LoadPictureFromFile(path.c_str(), &fromFile), S_OK);
-    EXPECT_EQ(PixelsOf(*fromFile), PixelsOf(*picture_));
+    EXPECT_EQ(PixelsOf(*fromFile), PixelsOf(*picture_.Object()));
     // And the picture is the resource's own.
     const HANDLE h =
         LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(WORD(c.id)), c.image, 0, 0, 0);
@@ -126,9 +128,9 @@ TEST_F(ExtractResource, EachKindIsWrittenAndReadsBackEqual) {
     d.cbSizeofstruct = sizeof d;
     d.picType = c.kind == 0 ? PICTYPE_BITMAP : PICTYPE_ICON;
     d.bmp.hbitmap = h;
-    PictureObject direct;
+    StandInPicture direct;
     ASSERT_EQ(OleCreatePictureIndirect(&d, IID_IPicture, TRUE, &direct), S_OK);
-    EXPECT_EQ(PixelsOf(*direct), PixelsOf(*picture_));
+    EXPECT_EQ(PixelsOf(*direct), PixelsOf(*picture_.Object()));
     picture_.reset();
   }
   // Custom data over a longer existing file: exactly the data.
@@ -211,7 +213,7 @@ TEST_F(ExtractResource, AnExistingFileIsReplacedOnlyWhenAllowed) {
   answer_ = IDYES;
   EXPECT_EQ(ExtractResourceToFile(path, 101, "", 0, 0, True16, 0, picture_), True16);
   EXPECT_EQ(Log().size(), 2u);
-  PictureObject loaded;
+  StandInPicture loaded;
   EXPECT_EQ(LoadPictureFromFile(path.c_str(), &loaded), S_OK);
 
   // Overwrite set: replaced without a question.
@@ -223,14 +225,14 @@ TEST_F(ExtractResource, AnExistingFileIsReplacedOnlyWhenAllowed) {
 TEST_F(ExtractResource, WithoutAFileThePictureComesBackAndNothingStays) {
   ASSERT_EQ(ExtractResourceToFile("", 101, "", 0, 0, 0, True16, picture_), True16);
   ASSERT_TRUE(picture_);
-  EXPECT_EQ(picture_->Type(), PICTYPE_BITMAP);
+  EXPECT_EQ(picture_.Type(), PICTYPE_BITMAP);
   picture_.reset();
 
   // Custom data that is a picture passes through a temporary file, gone
   // afterwards (checked for every test on tear-down).
   ASSERT_EQ(ExtractResourceToFile("", 210, "BMPDATA", 3, 0, 0, True16, picture_), True16);
   ASSERT_TRUE(picture_);
-  EXPECT_EQ(picture_->Type(), PICTYPE_BITMAP);
+  EXPECT_EQ(picture_.Type(), PICTYPE_BITMAP);
   picture_.reset();
   // Data that is no picture: true, no picture, no message.
   ASSERT_EQ(ExtractResourceToFile("", 201, "WAVE", 3, 0, 0, True16, picture_), True16);
@@ -267,7 +269,7 @@ TEST_F(ExtractResource, NamesThatAlreadyExistAreNeverTouched) {
   EXPECT_FALSE(fs::exists(root_ / "nowhere"));
   EXPECT_FALSE(fs::exists(tmp / "pictavo-resource-DDDDDD"));
   EXPECT_EQ(Read(Out("picture.bmp.new-AAAAAA")).size(), 6u);
-  PictureObject loaded;
+  StandInPicture loaded;
   EXPECT_EQ(LoadPictureFromFile(out.c_str(), &loaded), S_OK);
   // What this test made is removed before the tear-down checks.
   for (const char* n :

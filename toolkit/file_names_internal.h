@@ -1,5 +1,6 @@
-// The source of the unique names that temporary and beside-the-file
-// writes try, replaceable by tests that need to see a name collide.
+// The unique names the toolkit gives the new files it has the file seam
+// create (temporary files, and new content beside a file), replaceable by
+// tests that need to see a name collide.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,8 @@ namespace modBitmap {
 using UniqueSuffixSource = std::function<std::string()>;
 // An empty source puts back the random one.
 void SetUniqueSuffixSource(UniqueSuffixSource source);
-// Names tried before one could be created are never touched.
-constexpr int kNameAttempts = 100;
+// The next suffix from the source set, or a random one; what the toolkit
+// passes to the file seam as its seam::NameSuffix.
+std::string NextUniqueSuffix();
 
 }  // namespace modBitmap

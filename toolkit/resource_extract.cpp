@@ -1,14 +1,17 @@
 // ExtractResourceToFile: the checks in their order, the picture kinds
-// through LoadImageA and the picture-file service, custom data through the
-// resource calls, and the one error report for everything else.
+// through LoadImageA and the picture-file seam, custom data through the
+// resource calls, files through the file seam, and the one error report
+// for everything else.
 #include "toolkit/resource_extract.h"
 
 #include <string>
 #include <vector>
 
-#include "platform/ole/picture_files.h"
-#include "platform/win32.h"
-#include "toolkit/file_writes.h"
+#include "seam_files.h"
+#include "seam_picture.h"
+#include "seam_picture_files.h"
+#include "seam_win32.h"
+#include "toolkit/file_names_internal.h"
 
 namespace modBitmap {
 
@@ -59,24 +62,26 @@ Bool16 ExtractPicture(const std::string& path, Int32 id, Int32 kind, Bool16 retu
   desc.cbSizeofstruct = sizeof desc;
   if (kind == 0) {
     desc.picType = PICTYPE_BITMAP;
-    desc.bmp.hbitmap = handle;
+    desc.bmp.hbitmap = static_cast<HBITMAP>(handle);
   } else {
     desc.picType = PICTYPE_ICON;
-    desc.icon.hicon = handle;
+    desc.icon.hicon = static_cast<HICON>(handle);
   }
   PictureObject loaded;
-  if (OleCreatePictureIndirect(&desc, IID_IDispatch, TRUE, &loaded) != S_OK || !loaded) {
+  if (seam::CreatePictureIndirect(desc, TRUE, loaded) != S_OK || !loaded) {
+    // A refused handle stays ours.
     if (kind == 0)
       DeleteObject(handle);
     else
-      DestroyIcon(handle);
+      DestroyIcon(static_cast<HICON>(handle));
     return False16;
   }
   if (!path.empty()) {
     std::vector<uint8_t> bytes;
-    if (SavePictureToBytes(*loaded, &bytes) != S_OK)
+    if (seam::SavePictureToBytes(loaded, bytes) != S_OK)
       return ReportError(kErrInvalidPicture, "Invalid picture");
-    if (!WriteWholeFile(path, bytes.data(), bytes.size())) return FileAccessError();
+    if (!seam::WriteWholeFile(path, bytes.data(), bytes.size(), NextUniqueSuffix))
+      return FileAccessError();
   }
   if (returnPicture == True16) picture = std::move(loaded);
   return True16;
@@ -97,17 +102,17 @@ Bool16 ExtractData(const std::string& path, Int32 id, const std::string& type, B
   std::string file = path;
   const bool temporary = path.empty();
   if (temporary) {
-    file = CreateTemporaryFile(data, size);
+    file = seam::CreateTemporaryFile("pictavo-resource-", data, size, NextUniqueSuffix);
     if (file.empty()) return FileAccessError();
-  } else if (!WriteWholeFile(path, data, size)) {
+  } else if (!seam::WriteWholeFile(path, data, size, NextUniqueSuffix)) {
     return FileAccessError();
   }
   if (returnPicture == True16) {
     PictureObject loaded;
-    if (LoadPictureFromFile(file.c_str(), &loaded) != S_OK) loaded.reset();
+    if (seam::LoadPictureFromFile(file, loaded) != S_OK) loaded.reset();
     picture = std::move(loaded);
   }
-  if (temporary) RemoveFile(file);
+  if (temporary) seam::RemoveFile(file);
   return True16;
 }
 
@@ -129,9 +134,9 @@ Bool16 ExtractResourceToFile(const std::string& OutputPath, Int32 ResourceID,
     return False16;
   }
   if (!OutputPath.empty() && Overwrite == 0) {
-    const PathState state = PathExists(OutputPath);
-    if (state == PathState::Unknown) return FileAccessError();
-    if (state == PathState::Exists) {
+    const seam::PathState state = seam::PathExists(OutputPath);
+    if (state == seam::PathState::Unknown) return FileAccessError();
+    if (state == seam::PathState::Exists) {
       if (AskOverwrite != True16) return False16;
       const std::string question =
           OutputPath + kCR + "This file already exists." + kCR + kCR + "Overwrite existing file?";

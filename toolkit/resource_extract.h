@@ -2,15 +2,14 @@
 // and, if asked, handed back as a picture.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/ole/picture.h"
 #include "platform/value_widths.h"
+#include "seam_picture.h"
 
 namespace modBitmap {
 
-using PictureObject = std::shared_ptr<::Picture>;
+using PictureObject = PictureRef;
 
 // Resource kinds: 0 bitmap, 1 icon, 2 cursor (by number), 3 custom data (by
 // number and type name). Refusals and failures show a message box with the

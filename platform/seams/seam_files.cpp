@@ -1,6 +1,6 @@
-// Exclusive creation of new files under unique names, and whole-file
-// writes through a new file renamed over the old one.
-#include "toolkit/file_writes.h"
+// Files over POSIX: exclusive creation of new files under the caller's
+// names, and whole-file writes through a new file renamed over the old one.
+#include "seam_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,32 +9,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
-#include "toolkit/file_names_internal.h"
-
-namespace modBitmap {
+namespace seam {
 
 namespace {
 
-UniqueSuffixSource& Source() {
-  static UniqueSuffixSource s;
-  return s;
-}
-
-std::string RandomSuffix() {
-  static std::mt19937_64 gen{std::random_device{}()};
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string s(6, 'x');
-  for (char& c : s) c = kChars[gen() % (sizeof kChars - 1)];
-  return s;
-}
-
 // Creates a new file prefix + suffix exclusively (never an existing name,
 // never through a link); -1 when no name could be made.
-int CreateUnique(const std::string& prefix, mode_t mode, std::string* name) {
-  for (int i = 0; i < kNameAttempts; ++i) {
-    const std::string candidate = prefix + (Source() ? Source()() : RandomSuffix());
+int CreateUnique(const std::string& prefix, mode_t mode, NameSuffix suffix, std::string* name) {
+  for (int i = 0; i < kNewNameAttempts; ++i) {
+    const std::string candidate = prefix + suffix();
     const int fd =
         ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
@@ -66,22 +50,20 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-void SetUniqueSuffixSource(UniqueSuffixSource source) { Source() = std::move(source); }
-
 PathState PathExists(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) == 0) return PathState::Exists;
   return errno == ENOENT || errno == ENOTDIR ? PathState::Missing : PathState::Unknown;
 }
 
-bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
+bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size, NameSuffix suffix) {
   if (path.empty()) return false;
   // The replaced file keeps its permissions; a new one gets the usual.
   struct stat st;
   const mode_t mode =
       ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : NewFileMode();
   std::string beside;
-  const int fd = CreateUnique(path + ".new-", 0600, &beside);
+  const int fd = CreateUnique(path + ".new-", 0600, suffix, &beside);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -90,12 +72,13 @@ bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
   return ok;
 }
 
-std::string CreateTemporaryFile(const uint8_t* data, size_t size) {
+std::string CreateTemporaryFile(const std::string& prefix, const uint8_t* data, size_t size,
+                                NameSuffix suffix) {
   const char* env = std::getenv("TMPDIR");
   std::string dir = env && *env ? env : "/tmp";
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   std::string name;
-  const int fd = CreateUnique(dir + "/pictavo-resource-", 0600, &name);
+  const int fd = CreateUnique(dir + "/" + prefix, 0600, suffix, &name);
   if (fd < 0) return {};
   bool ok = WriteAll(fd, data, size);
   ok = ::close(fd) == 0 && ok;
@@ -110,4 +93,4 @@ void RemoveFile(const std::string& path) {
   if (!path.empty()) ::unlink(path.c_str());
 }
 
-}  // namespace modBitmap
+}  // namespace seam
