@@ -1,5 +1,6 @@
 #include "demo/tour.h"
 
+#include <algorithm>
 #include <string>
 
 #include "demo/demo_windows.h"
@@ -96,6 +97,20 @@ void AppendTour(pv::HeadlessPresenter& runner, FrmPictavo& main) {
   text += "click-control frmPictavo.cmdBackClr_Sel\nclick-control Form2.picColor\n" + Capture("30-colour-picker") +
           "click-control Form2.cmdOK\nhover &File/&Open\n" + Capture("31-colour-chosen") + leave;
   runner.Append(Script(text));
+
+  // The second window, moved beside the main one, with its own engine's
+  // File menu; then closed again.
+  runner.Append(Script("dblclick-control frmPictavo.lblDblClick\n"));
+  runner.AppendStep([leave, &main] {
+    const HWND second = SecondWindowHandle();
+    RECT m{}, s{};
+    if (!second || !GetWindowRect(main.form().hWnd(), &m) || !GetWindowRect(second, &s)) return Commands{};
+    const int width = s.right - s.left, height = s.bottom - s.top;
+    const int left = std::max(0, int(m.left) - width - 8);
+    MoveWindow(main.form().hWnd(), left + width + 8, m.top, m.right - m.left, m.bottom - m.top, TRUE);
+    MoveWindow(second, left, m.top, width, height, TRUE);
+    return Script(Capture("40-second-window") + "hover &File/&Open\n" + Capture("41-second-window-file") + leave);
+  });
 
   // The right-click popup: at the pointer over "Right Click HERE".
   runner.AppendStep([leave, &main] {

@@ -392,6 +392,44 @@ TEST_F(HeadlessDemo, RightClickPopsFileUpAtThePointer) {
   EXPECT_EQ(Shot("right.png").at(p.x, p.y), MenuBitmap(0).at(dark.x, dark.y)) << "drawn by the same engine";
 }
 
+// The double click opens Form1 once, with its own engine: the main
+// window's "Standard" leaves Form1's outline-picture style, and closing the
+// main window leaves Form1 working; closing Form1 then ends the program
+// with every object given back.
+TEST_F(HeadlessDemo, SecondWindowRunsItsOwnEngineAndOutlivesTheMainWindow) {
+  const pvtest::RunResult r = RunScript(
+      std::string("dblclick-control frmPictavo.lblDblClick\nkey Alt+F\ndump f1.json\nshot f1.png\n") + kLeave +
+          "dblclick-control frmPictavo.lblDblClick\ndump two.json\n" +
+          "click-control frmPictavo.optStandard\nkey Alt+F4\ndump alone.json\nkey Alt+F\ndump f1b.json\nshot f1b.png\n" +
+          kLeave + "key Alt+F4\n",
+      {"--objects"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("window=0 menu=0 picture=0"), std::string::npos) << r.output;
+  const Json two = Dump("two.json");
+  int second = 0;
+  for (const Json& w : two["windows"].array) second += w["name"].string == "Form1";
+  EXPECT_EQ(second, 1) << "opened once";
+
+  for (const char* state : {"f1", "f1b"}) {
+    SCOPED_TRACE(state);
+    const Json dump = Dump(std::string(state) + ".json");
+    ASSERT_EQ(dump["popups"].size(), 1u);
+    ASSERT_EQ(dump["popups"][0]["items"].size(), 3u) << "Form1's File menu";
+    const pvtest::Image shot = Shot(std::string(state) + ".png");
+    const Box fresh = ItemAt(dump, 0);
+    const POINT dark = FindPixel(0, false);
+    const POINT at = PicturePixel(fresh, dark);
+    EXPECT_EQ(shot.at(at.x, at.y), MenuBitmap(0).at(dark.x, dark.y)) << "New's icon";
+    if (dump["popups"][0]["items"][0]["highlighted"].boolean) {
+      EXPECT_EQ(shot.at(int(fresh.left), int(fresh.top + fresh.bottom) / 2), GetSysColor(COLOR_3DHIGHLIGHT))
+          << "Form1 keeps the outline-picture style";
+    }
+  }
+  const Json alone = Dump("alone.json");
+  ASSERT_EQ(alone["windows"].size(), 1u);
+  EXPECT_EQ(alone["windows"][0]["name"].string, "Form1");
+}
+
 // Exit and Ctrl+N do nothing; the close box ends the program with every
 // live object given back, and a script longer than the program says where
 // it ended.
@@ -481,7 +519,7 @@ TEST(HeadlessTour, WritesEveryState) {
   const std::map<std::string, size_t> popups{
       {"01-main-window", 0},     {"10-standard-file", 1},       {"10-standard-edit", 2},
       {"13-outline-all-program", 1}, {"20-graphical-checks", 1}, {"22-bitmaps-transparent", 1},
-      {"23-bitmaps-opaque", 1},  {"30-colour-picker", 0}, {"31-colour-chosen", 1}, {"50-right-click-popup", 1}};
+      {"23-bitmaps-opaque", 1},  {"30-colour-picker", 0}, {"31-colour-chosen", 1}, {"41-second-window-file", 1}, {"50-right-click-popup", 1}};
   for (const auto& [name, count] : popups) {
     Json j;
     ASSERT_TRUE(pvtest::ReadJsonFile(dir + "/" + name + ".json", &j)) << name;
