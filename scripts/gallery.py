@@ -3,6 +3,7 @@
 popups, from the dump beside each shot) and writes them as small PNGs.
 
     gallery.py TOUR_DIR OUT_DIR NAME...   crops TOUR_DIR/NAME.png into OUT_DIR
+    NAME:popup                            crops to the open popups alone
 
 Standard library only: reads and writes 8-bit RGB/RGBA PNGs with zlib.
 """
@@ -58,8 +59,10 @@ def write_png(path, width, rows):
                 chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
-def bounds(dump, margin=6):
-    boxes = [w['rect'] for w in dump['windows'] if w.get('visible', True)] + [p['rect'] for p in dump['popups']]
+def bounds(dump, popups_only, margin=6):
+    boxes = [p['rect'] for p in dump['popups']]
+    if not popups_only or not boxes:
+        boxes += [w['rect'] for w in dump['windows'] if w.get('visible', True)]
     left = min(b['left'] for b in boxes) - margin
     top = min(b['top'] for b in boxes) - margin
     right = max(b['right'] for b in boxes) + margin
@@ -73,10 +76,11 @@ def main():
         sys.exit(__doc__)
     src, out, names = sys.argv[1], sys.argv[2], sys.argv[3:]
     os.makedirs(out, exist_ok=True)
-    for name in names:
+    for spec in names:
+        name, _, part = spec.partition(':')
         dump = json.load(open(os.path.join(src, name + '.json')))
         width, height, rows = read_png(os.path.join(src, name + '.png'))
-        left, top, right, bottom = bounds(dump)
+        left, top, right, bottom = bounds(dump, part == 'popup')
         write_png(os.path.join(out, name + '.png'), right - left, [r[left * 3:right * 3] for r in rows[top:bottom]])
         print(os.path.join(out, name + '.png'))
 
