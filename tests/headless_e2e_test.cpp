@@ -6,6 +6,7 @@
 // arguments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +197,38 @@ TEST_F(HeadlessDemo, StartsWithTheLayoutAndTheLoadStepsSettings) {
   const Box label = BoxOf(Control(w, "lblDblClick")["rect"]);
   EXPECT_EQ(shot.at(int(label.left) + 3, int(label.bottom) - 3), RGB(192, 192, 255));
   EXPECT_EQ(shot.at(int(label.left), int(label.bottom) - 3), RGB(0, 0, 0)) << "the label's border";
+}
+
+// Tab walks the option buttons group by group, then the colour buttons,
+// and giving the focus changes no selection.
+TEST_F(HeadlessDemo, TabFollowsTheFocusOrderAndChangesNoSelection) {
+  const std::vector<std::string> order{"optOutlineAll",  "optOutlinePicture", "optPictureOnly",   "optStandard",
+                                       "optGraphTRUE",   "optGraphFALSE",     "optIcon",          "optBitmap",
+                                       "optTransTRUE",   "optTransFALSE",     "cmdBackClr_Unsel", "cmdBackClr_Sel",
+                                       "cmdForeClr_Unsel", "cmdForeClr_Sel",  "cmdDisableClr"};
+  std::string script = "dump tab0.json\n";
+  for (size_t i = 1; i <= order.size(); ++i) script += "key Tab\ndump tab" + std::to_string(i) + ".json\n";
+  ASSERT_EQ(RunScript(script).exitCode, 0);
+  auto focused = [](const Json& w) {
+    for (const char* name : kOptions)
+      if (Child(w, name)["focused"].boolean) return std::string(name);
+    for (const char* name : {"cmdBackClr_Unsel", "cmdBackClr_Sel", "cmdForeClr_Unsel", "cmdForeClr_Sel", "cmdDisableClr"})
+      if (Child(w, name)["focused"].boolean) return std::string(name);
+    return std::string("(none)");
+  };
+  const Json first = Dump("tab0.json");
+  std::string last = focused(MainWindow(first));
+  for (size_t i = 1; i <= order.size(); ++i) {
+    const Json dump = Dump("tab" + std::to_string(i) + ".json");
+    const Json& w = MainWindow(dump);
+    const std::string now = focused(w);
+    const auto at = std::find(order.begin(), order.end(), last);
+    ASSERT_NE(at, order.end()) << last;
+    EXPECT_EQ(now, *(at + 1 == order.end() ? order.begin() : at + 1)) << "after " << last;
+    for (const char* name : {"optOutlinePicture", "optGraphFALSE", "optIcon", "optTransTRUE"})
+      EXPECT_TRUE(Child(w, name)["checked"].boolean) << name << " after Tab to " << now;
+    last = now;
+  }
 }
 
 // File by keyboard and by mouse: the same popup, engine-drawn, with the
