@@ -65,6 +65,18 @@ POINT FindPixel(int k, bool magenta) {
   return {0, 0};
 }
 
+// The first pixel of picture k in a colour that is not grey nor magenta.
+POINT FindColouredPixel(int k) {
+  const Bmp b = MenuBitmap(k);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const COLORREF c = b.at(x, y);
+      if (c != RGB(255, 0, 255) && (GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c))) return {x, y};
+    }
+  ADD_FAILURE() << "picture " << k << " has no colour";
+  return {0, 0};
+}
+
 // The picture of an item stands in the 16 by 16 square one pixel inside
 // its cell; the screen pixel of the picture's (x, y).
 POINT PicturePixel(const Box& item, POINT p) { return {LONG(item.left + 1 + p.x), LONG(item.top + 1 + p.y)}; }
@@ -255,6 +267,20 @@ TEST_F(HeadlessDemo, FileAndEditByKeyboardAndMouseShowTheirPictures) {
     const POINT dark = FindPixel(k, false);
     const POINT at = PicturePixel(ItemAt(kf, position), dark);
     EXPECT_EQ(fileShot.at(at.x, at.y), MenuBitmap(k).at(dark.x, dark.y)) << "picture " << k;
+  }
+
+  // Save and Save As, disabled, show their pictures greyed (level by the
+  // weights 0.33, 0.59, 0.11) and still transparent.
+  auto greyed = [](COLORREF c) {
+    const double level = GetRValue(c) * 0.33 + GetGValue(c) * 0.59 + GetBValue(c) * 0.11;
+    const int v = std::min(255, int(std::nearbyint(level)));
+    return RGB(BYTE(v), BYTE(v), BYTE(v));
+  };
+  for (const auto& [position, k] : {std::pair{2u, 2}, std::pair{3u, 3}}) {
+    const POINT dark = FindColouredPixel(k), clear = FindPixel(k, true);
+    const POINT at = PicturePixel(ItemAt(kf, position), dark), clearAt = PicturePixel(ItemAt(kf, position), clear);
+    EXPECT_EQ(fileShot.at(at.x, at.y), greyed(MenuBitmap(k).at(dark.x, dark.y))) << "greyed picture " << k;
+    EXPECT_EQ(fileShot.at(clearAt.x, clearAt.y), GetSysColor(COLOR_MENU)) << "transparent picture " << k;
   }
 
   ASSERT_EQ(ke["popups"].size(), 1u);
