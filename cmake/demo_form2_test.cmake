@@ -1,19 +1,11 @@
 # The demo's colour picker (demo/Form2*.cpp) as the library
-# pictavo_demo_forms, which the demo program links, and the wiring of its
+# pictavo_demo_forms, which the demo's windows (pictavo_demo) link, and the wiring of its
 # test: the generated colour chart it loads. The one rule: the dialog's
 # sources are compiled once, into the library.
 
 file(GLOB demo_form2_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/Form2*.cpp)
 add_library(pictavo_demo_forms STATIC ${demo_form2_srcs})
 target_link_libraries(pictavo_demo_forms PUBLIC pictavo_forms)
-if(TARGET pictavo-demo)
-  # The program's glob of demo/*.cpp takes them in too: leave them to the library.
-  get_target_property(demo_program_srcs pictavo-demo SOURCES)
-  list(REMOVE_ITEM demo_program_srcs ${demo_form2_srcs})
-  set_property(TARGET pictavo-demo PROPERTY SOURCES ${demo_program_srcs})
-  target_link_libraries(pictavo-demo PRIVATE pictavo_demo_forms)
-endif()
-
 if(TARGET demo_form2_test)
   target_link_libraries(demo_form2_test PRIVATE pictavo_demo_forms)
   add_dependencies(demo_form2_test demo_pictures)

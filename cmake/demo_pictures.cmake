@@ -11,6 +11,7 @@
 #   DEMO_COLOUR_CHART   the colour chart
 #   DEMO_PICTURE_FILES  all of them
 #   demo_pictures       the target that makes them
+#   pictavo_demo_resources(TARGET)  gives TARGET the demo's resources
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -46,12 +47,36 @@ if(TARGET pictavo-demo)
   add_dependencies(pictavo-demo demo_pictures)
 endif()
 
+# The resource script is written beside the pictures, so that it names
+# them by their plain file names: bitmap k is 101 + k, icon k 201 + k.
+set(DEMO_MENU_RESOURCES "")
+set(k 0)
+foreach(bmp ${DEMO_BITMAP_FILES})
+  list(GET DEMO_ICON_FILES ${k} ico)
+  get_filename_component(bmp_name ${bmp} NAME)
+  get_filename_component(ico_name ${ico} NAME)
+  math(EXPR bmp_id "101 + ${k}")
+  math(EXPR ico_id "201 + ${k}")
+  string(APPEND DEMO_MENU_RESOURCES "${bmp_id} BITMAP \"${bmp_name}\"\n${ico_id} ICON   \"${ico_name}\"\n")
+  math(EXPR k "${k} + 1")
+endforeach()
+string(STRIP "${DEMO_MENU_RESOURCES}" DEMO_MENU_RESOURCES)
+set(DEMO_RESOURCE_SCRIPT ${DEMO_PICTURE_DIR}/pictavo.rc)
+configure_file(${CMAKE_SOURCE_DIR}/demo/pictavo.rc.in ${DEMO_RESOURCE_SCRIPT} @ONLY)
+
+function(pictavo_demo_resources target)
+  pictavo_add_resources(${target} ${DEMO_RESOURCE_SCRIPT})
+  add_dependencies(${target} demo_pictures)
+endfunction()
+
 # The picture test is made by the tests/ loop further down, so it is wired
 # up once the whole file has been read.
 function(demo_pictures_wire_test)
-  if(TARGET demo_pictures_test)
-    add_dependencies(demo_pictures_test demo_pictures)
-    target_compile_definitions(demo_pictures_test PRIVATE PICTAVO_DEMO_PICTURES_DIR="${DEMO_PICTURE_DIR}")
-  endif()
+  foreach(t demo_pictures_test headless_e2e_test)
+    if(TARGET ${t})
+      add_dependencies(${t} demo_pictures)
+      target_compile_definitions(${t} PRIVATE PICTAVO_DEMO_PICTURES_DIR="${DEMO_PICTURE_DIR}")
+    endif()
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL demo_pictures_wire_test)

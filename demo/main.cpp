@@ -1,15 +1,17 @@
-// pictavo-demo: shows the sample window in a real window, or runs it
-// headless from a script (or the built-in tour) writing shots and dumps.
+// pictavo-demo on the platform stand-in: shows the demo in a real window,
+// or runs it headless from a script (or the built-in tour) writing shots
+// and dumps. The demo's windows themselves are in frmPictavo.* and the
+// files of demo_windows.h; this file only starts the display and ends the
+// run.
 //
-//   pictavo-demo [--style N]                   a window (needs a display)
-//   pictavo-demo --headless [--script FILE] [--out DIR] [--style N]
+//   pictavo-demo                               a window (needs a display)
+//   pictavo-demo --headless [--script FILE] [--out DIR] [--objects]
 //
 // Exit status: 0 done, 1 a run that failed (bad script line, file not
-// written, item not found, program ended before its script, no window),
-// 2 bad arguments.
+// written, item not found, program ended before its script, no window,
+// objects left alive with --objects), 2 bad arguments.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,24 +19,27 @@
 #include <string>
 #include <system_error>
 
-#include "demo/sample_window.h"
+#include "demo/demo_windows.h"
+#include "demo/frmPictavo.h"
 #include "demo/tour.h"
-#include "platform/colour_schemes.h"
+#include "engine/modPictavo.h"
+#include "platform/diagnostics.h"
 #include "platform/display/headless_presenter.h"
 #include "platform/display/menu_names.h"
 #include "platform/display/sdl_presenter.h"
+#include "platform/forms/form.h"
 #include "platform/win32.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pictavo-demo [--headless] [--script FILE] [--out DIR] [--style N]\n"
+    "usage: pictavo-demo [--headless] [--script FILE] [--out DIR] [--objects]\n"
     "  (no options)    show the demo in a window (needs a display)\n"
     "  --headless      run without a window: the script, or the built-in tour\n"
     "  --script FILE   commands to run headless, one a line (implies --headless)\n"
     "  --out DIR       where shots and dumps go (default: the current folder)\n"
-    "  --style N       start in selection style N: 0 standard, 1 picture only,\n"
-    "                  2 outline picture (the default), 3 outline all\n"
+    "  --objects       at the end, print the platform's live objects by kind\n"
+    "                  (all should be 0) and fail if any is left\n"
     "environment: PICTAVO_SCALE=N scales the window; PICTAVO_SHOT_DIR=DIR makes F12\n"
     "write what the window shows and the dump there.\n";
 
@@ -42,10 +47,7 @@ struct Options {
   bool headless = false;
   std::string script;
   std::string out = ".";
-  Int32 style = msOutlinePicture;
-  // The desktop's colours from the start (a --scheme option names one with
-  // pv::ColourSchemeFromName).
-  pv::ColourScheme scheme = pv::ColourScheme::Standard;
+  bool objects = false;
   bool help = false;
 };
 
@@ -67,12 +69,8 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
     } else if (a == "--out") {
       if (!value(&o->out)) return false;
       outGiven = true;
-    } else if (a == "--style") {
-      std::string n;
-      if (!value(&n)) return false;
-      if (n.size() != 1 || n[0] < '0' + msStandard || n[0] > '0' + msOutlineAll)
-        return *error = "--style takes 0, 1, 2 or 3", false;
-      o->style = Int32(n[0] - '0');
+    } else if (a == "--objects") {
+      o->objects = true;
     } else if (a == "--help" || a == "-h") {
       o->help = true;
     } else {
@@ -84,12 +82,43 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
   return true;
 }
 
-void RunMessageLoop() {
-  MSG msg{};
-  while (GetMessageA(&msg, 0, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+// Runs the demo until its last window closes or its input ends, then
+// closes what is still open (the tour, when given, is queued for the main
+// window first): false when the main window could not be made.
+bool RunDemo(pv::HeadlessPresenter* tourRunner) {
+  demo::FrmPictavo main;
+  if (tourRunner) demo::AppendTour(*tourRunner, main);
+  if (const forms::Result shown = main.form().Show(); !shown) {
+    std::fprintf(stderr, "pictavo-demo: the main window could not be made: %s\n", shown.message.c_str());
+    return false;
   }
+  forms::Run();
+  main.form().Unload(true);
+  demo::CloseSecondWindow();
+  return true;
+}
+
+// The live objects by kind after the run; true when none is left.
+bool ReportObjects() {
+  struct Kind {
+    pv::ObjectKind kind;
+    const char* name;
+  };
+  const Kind kinds[] = {{pv::ObjectKind::DC, "dc"},         {pv::ObjectKind::Bitmap, "bitmap"},
+                        {pv::ObjectKind::Pen, "pen"},       {pv::ObjectKind::Brush, "brush"},
+                        {pv::ObjectKind::Font, "font"},     {pv::ObjectKind::Icon, "icon"},
+                        {pv::ObjectKind::EnhMetaFile, "emf"}, {pv::ObjectKind::Window, "window"},
+                        {pv::ObjectKind::Menu, "menu"},     {pv::ObjectKind::Picture, "picture"},
+                        {pv::ObjectKind::AcceleratorTable, "accel"}};
+  int left = 0;
+  std::printf("pictavo-demo: live objects:");
+  for (const Kind& k : kinds) {
+    const int n = pv::LiveObjects(k.kind);
+    left += n;
+    std::printf(" %s=%d", k.name, n);
+  }
+  std::printf("\n");
+  return left == 0;
 }
 
 int RunHeadless(const Options& o) {
@@ -116,18 +145,9 @@ int RunHeadless(const Options& o) {
   }
   pv::SetPresenter(&runner);
   pv::SetCaptionSource(demo::EngineItemCaption);
-  pv::ApplyColourScheme(o.scheme);
-  const HWND window = demo::CreateSampleWindow(o.style);
-  if (!window) {
-    pv::SetPresenter(nullptr);
-    std::fprintf(stderr, "pictavo-demo: the sample window could not be made\n");
-    return 1;
-  }
-  if (o.script.empty()) demo::AppendTour(runner, window);
-  RunMessageLoop();
-  // The program can end (close box, Exit) before its input does.
+  if (!RunDemo(o.script.empty() ? &runner : nullptr)) ++failures;
+  // The program can end (its last window closed) before its input does.
   const std::string unfinished = runner.Unfinished();
-  demo::CloseSampleWindow(window);
   pv::SetPresenter(nullptr);
   pv::SetCaptionSource(nullptr);
   for (const std::string& e : runner.errors()) std::fprintf(stderr, "pictavo-demo: %s\n", e.c_str());
@@ -138,6 +158,7 @@ int RunHeadless(const Options& o) {
   }
   if (o.script.empty())
     for (const std::string& f : runner.written()) std::printf("pictavo-demo: wrote %s\n", f.c_str());
+  if (o.objects && !ReportObjects()) ++failures;
   return failures ? 1 : 0;
 }
 
@@ -152,19 +173,14 @@ int RunWindow(const Options& o) {
     return 1;
   }
   pv::SetPresenter(presenter.get());
-  pv::ApplyColourScheme(o.scheme);
-  const HWND window = demo::CreateSampleWindow(o.style);
-  if (!window) {
-    pv::SetPresenter(nullptr);
-    std::fprintf(stderr, "pictavo-demo: the sample window could not be made\n");
-    return 1;
-  }
+  pv::SetCaptionSource(demo::EngineItemCaption);
   std::printf("pictavo-demo: window open, scale %d\n", presenter->scale());
   std::fflush(stdout);
-  RunMessageLoop();
-  demo::CloseSampleWindow(window);
+  const bool ran = RunDemo(nullptr);
   pv::SetPresenter(nullptr);
-  return 0;
+  pv::SetCaptionSource(nullptr);
+  const bool clean = !o.objects || ReportObjects();
+  return ran && clean ? 0 : 1;
 }
 
 }  // namespace

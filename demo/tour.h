@@ -1,8 +1,9 @@
-// The default headless tour: opens the sample window's menus by mouse and by
-// keyboard, then shows the File menu in each of the engine's selection
-// styles, the Edit menu's disabled items and the View menu's graphical
-// checks, taking a shot and a dump of each state. It goes by the captions a
-// person reads (the script's menu and hover commands).
+// The built-in headless tour of the demo (stand-in only): every menu of
+// the main window in each selection style, graphical checks, the bitmap
+// set with and without transparency, the colour picker and a colour it
+// chose, the second window beside the main one and the right-click popup,
+// a shot and a dump of each. It acts as a person does: by captions and
+// control names, and at points worked out when each step runs.
 #pragma once
 
 #include <string>
@@ -11,13 +12,16 @@
 
 namespace demo {
 
-// Queues the tour for the window. Items are found by caption when each
-// command runs, so the tour follows any layout.
-void AppendTour(pv::HeadlessPresenter& runner, HWND window);
+class FrmPictavo;
 
-// The caption the engine keeps for an item it draws (the window manager
-// holds no text for owner-drawn items): the script's by-name commands read
-// it through pv::SetCaptionSource. Empty for an item the engine does not own.
+// Queues the tour for the main window (and the windows it opens), which
+// must outlive the run.
+void AppendTour(pv::HeadlessPresenter& runner, FrmPictavo& main);
+
+// The caption an engine keeps for an item it draws (the window manager
+// holds no text for owner-drawn items), from whichever of the two engines
+// owns the menu: the script's by-name commands read it through
+// pv::SetCaptionSource. Empty for an item no engine owns.
 std::string EngineItemCaption(HMENU menu, int position);
 
 }  // namespace demo

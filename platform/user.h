@@ -878,6 +878,7 @@ constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_LEFTTEXT = 0x0020;
+constexpr DWORD BS_MULTILINE = 0x2000;  // push buttons: the label wraps at word breaks
 constexpr DWORD BS_NOTIFY = 0x4000;
 
 // Button messages. BM_SETCHECK takes BST_* (a radio button also gains

@@ -480,6 +480,29 @@ TEST_F(ControlsTest, StaticTextAlignmentAndWordWrap) {
   }
 }
 
+// BS_MULTILINE wraps a push button's long label into lines centred as a
+// block; without it the label stays on one line.
+TEST_F(ControlsTest, MultilinePushButtonsWrapTheirLabel) {
+  for (const DWORD style : {DWORD(BS_PUSHBUTTON), DWORD(BS_PUSHBUTTON | BS_MULTILINE)}) {
+    const HWND b = Make("BUTTON", "Set BackColor (Unselected)", style, {10, 10, 95, 43}, 1);
+    Settle();
+    const RECT r = OnScreen(b);
+    const RECT inner{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+    const int lh = LineHeight(b);
+    const int midY = (r.top + r.bottom) / 2;
+    const bool wraps = (style & BS_MULTILINE) != 0;
+    // One line straddles the middle; two lines leave a gap there.
+    EXPECT_EQ(Count({inner.left, midY - 1, inner.right, midY + 1}, kBlack) > 0, !wraps) << style;
+    EXPECT_EQ(Count({inner.left, midY - lh, inner.right, midY - 2}, kBlack) > 0, true) << style;
+    if (wraps) {
+      EXPECT_GT(Count({inner.left, midY + 2, inner.right, midY + lh}, kBlack), 0) << "second line";
+      const RECT ink = Ink(inner, kBlack);
+      EXPECT_LE(std::abs((ink.left - inner.left) - (inner.right - ink.right)), 3) << "centred";
+    }
+    DestroyWindow(b);
+  }
+}
+
 TEST_F(ControlsTest, StaticPrefixUnlessNoPrefix) {
   const HWND prefix = Make("STATIC", "&Name", SS_LEFT, {10, 10, 110, 30}, 1);
   const HWND plain = Make("STATIC", "&Name", SS_LEFT | SS_NOPREFIX, {10, 40, 110, 60}, 2);

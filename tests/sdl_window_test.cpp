@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "demo/sample_window.h"
+#include "demo/frmPictavo.h"
 #include "platform/win32.h"
 #include "tests/support/child_process.h"
 #include "tests/support/json_reader.h"
@@ -86,9 +86,9 @@ class SdlWindow : public ::testing::Test {
   pvtest::ChildProcess xvfb_, demo_;
 };
 
-const Json* SampleWindow(const Json& dump) {
+const Json* MainWindow(const Json& dump) {
   for (const Json& w : dump["windows"].array)
-    if (w["title"].string == demo::kSampleTitle) return &w;
+    if (w["title"].string == demo::kMainCaption) return &w;
   return nullptr;
 }
 
@@ -111,7 +111,7 @@ TEST_F(SdlWindow, ClickOpensFileMenuAndTheWindowShowsItsFrame) {
 
   Json before;
   ASSERT_TRUE(Shot(1, &before)) << pvtest::ReadFile(dir_ + "/demo.log");
-  const Json* window = SampleWindow(before);
+  const Json* window = MainWindow(before);
   ASSERT_NE(window, nullptr);
   ASSERT_GE((*window)["menuBar"].size(), 1u);
   const Json& file = (*window)["menuBar"][0]["rect"];

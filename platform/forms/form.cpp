@@ -51,8 +51,11 @@ LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 // A hidden window that owns the forms kept out of the task bar while no
 // other form can own them, as the platform leaves owned windows out of it.
+// It goes with the last loaded form (ReleaseHiddenOwner).
+HWND g_hiddenOwner = 0;
+
 HWND HiddenOwner() {
-  static HWND owner = 0;
+  HWND& owner = g_hiddenOwner;
   if (!IsWindow(owner)) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = seam::WindowProcValue<OwnerProc>();
@@ -147,6 +150,11 @@ void RunModalLoop(FormState& f) {
 }
 
 }  // namespace
+
+void ReleaseHiddenOwner() {
+  if (IsWindow(g_hiddenOwner)) DestroyWindow(g_hiddenOwner);
+  g_hiddenOwner = 0;
+}
 
 bool IsInside(HWND child, HWND parent) {
   for (int depth = 0; child && depth < 64; ++depth) {

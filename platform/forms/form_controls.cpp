@@ -36,7 +36,8 @@ RECT PixelRect(const ControlState& c) {
 DWORD ButtonStyle(const ControlState& c) {
   switch (c.desc->kind) {
     case ControlKind::CommandButton:
-      return c.desc->isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      // Command buttons wrap a label too long for one line.
+      return (c.desc->isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE;
     case ControlKind::OptionButton:
       return BS_AUTORADIOBUTTON;
     case ControlKind::Frame:

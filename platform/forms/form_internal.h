@@ -92,6 +92,9 @@ FormState* FormHolding(HWND hwnd);
 std::vector<FormState*> LoadedForms();
 void FormLoaded(FormState* form);
 void FormUnloaded(FormState* form);
+// Destroys the hidden owner of the forms kept out of the task bar; the
+// unload of the last loaded form calls it, so no window outlives them.
+void ReleaseHiddenOwner();
 // Keys of the form that holds msg's window: its shortcuts, then the dialog
 // keyboard. True when the message was used up.
 bool PreTranslate(MSG& msg);

@@ -61,7 +61,9 @@ void FormUnloaded(FormState* form) {
   const auto it = std::find(v.begin(), v.end(), form);
   if (it == v.end()) return;
   v.erase(it);
-  if (v.empty() && g_endWithLastForm) PostQuitMessage(0);
+  if (!v.empty()) return;
+  ReleaseHiddenOwner();
+  if (g_endWithLastForm) PostQuitMessage(0);
 }
 
 bool PreTranslate(MSG& msg) {

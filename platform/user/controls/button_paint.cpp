@@ -74,6 +74,7 @@ void PaintPush(HWND hwnd, HDC hdc, const ButtonState& s, DWORD style) {
   look.pressed = s.pressed;
   look.focused = GetFocus() == hwnd;
   look.enabled = IsWindowEnabled(hwnd) != FALSE;
+  look.multiline = (style & BS_MULTILINE) != 0;
   DrawPushButton(hdc, client, TextOf(hwnd).c_str(), look);
 }
 

@@ -4,6 +4,8 @@
 //
 // Rule: everything is drawn in system colours or in the colours the parent
 // answered; nothing here keeps a GDI object past the call.
+#include <algorithm>
+
 #include "platform/user/controls/controls_internal.h"
 
 namespace pv {
@@ -55,9 +57,20 @@ void DrawPushButton(HDC hdc, const RECT& client, const char* label, const PushBu
   }
   const int shift = look.pressed ? 1 : 0;
   RECT text{r.left + shift, r.top + shift, r.right + shift, r.bottom + shift};
+  UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  if (look.multiline) {
+    // The wrapped lines as one block, centred in the button inside its edges.
+    const int inset = 3;
+    RECT block{text.left + inset, text.top, text.right - inset, text.bottom};
+    DrawTextA(hdc, label ? label : "", -1, &block, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+    const int height = block.bottom - block.top;
+    text.left += inset;
+    text.right -= inset;
+    text.top += std::max(0, int(text.bottom - text.top - height) / 2);
+    format = DT_CENTER | DT_WORDBREAK;
+  }
   const COLORREF old = SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
-  DrawControlText(hdc, label ? label : "", &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                  look.enabled);
+  DrawControlText(hdc, label ? label : "", &text, format, look.enabled);
   SetTextColor(hdc, old);
   if (look.focused) {
     DrawFocusDots(hdc, {client.left + 4, client.top + 4, client.right - 4, client.bottom - 4},

@@ -29,6 +29,7 @@ struct PushButtonLook {
   bool pressed = false;    // flat with the label shifted down and right
   bool focused = false;    // the dotted focus rectangle
   bool enabled = true;     // else the label is greyed and embossed
+  bool multiline = false;  // BS_MULTILINE: the label wraps, centred as a block
 };
 // The classic push button over the whole client rectangle, its label
 // centred with the "&" mnemonic underlined, in the DC's selected font.

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Crops the tour's shots to what they show (the visible windows and open
+popups, from the dump beside each shot) and writes them as small PNGs.
+
+    gallery.py TOUR_DIR OUT_DIR NAME...   crops TOUR_DIR/NAME.png into OUT_DIR
+    NAME:popup                            crops to the open popups alone
+
+Standard library only: reads and writes 8-bit RGB/RGBA PNGs with zlib.
+"""
+import json
+import os
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    data = open(path, 'rb').read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', path
+    pos, idat, width, height, channels = 8, b'', 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack_from('>I4s', data, pos)
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack_from('>IIBB', body)
+            assert depth == 8 and colour in (2, 6), 'only 8-bit RGB or RGBA'
+            channels = 3 if colour == 2 else 4
+        elif kind == b'IDAT':
+            idat += body
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line if channels == 3 else b''.join(line[i:i + 3] for i in range(0, stride, 4))))
+        prev = line
+    return width, height, rows
+
+
+def write_png(path, width, rows):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    raw = b''.join(b'\x00' + r for r in rows)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, len(rows), 8, 2, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def bounds(dump, popups_only, margin=6):
+    boxes = [p['rect'] for p in dump['popups']]
+    if not popups_only or not boxes:
+        boxes += [w['rect'] for w in dump['windows'] if w.get('visible', True)]
+    left = min(b['left'] for b in boxes) - margin
+    top = min(b['top'] for b in boxes) - margin
+    right = max(b['right'] for b in boxes) + margin
+    bottom = max(b['bottom'] for b in boxes) + margin
+    s = dump['screen']
+    return max(0, left), max(0, top), min(s['width'], right), min(s['height'], bottom)
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    src, out, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+    os.makedirs(out, exist_ok=True)
+    for spec in names:
+        name, _, part = spec.partition(':')
+        dump = json.load(open(os.path.join(src, name + '.json')))
+        width, height, rows = read_png(os.path.join(src, name + '.png'))
+        left, top, right, bottom = bounds(dump, part == 'popup')
+        write_png(os.path.join(out, name + '.png'), right - left, [r[left * 3:right * 3] for r in rows[top:bottom]])
+        print(os.path.join(out, name + '.png'))
+
+
+if __name__ == '__main__':
+    main()
