@@ -43,13 +43,13 @@ forms::FormDescription DemoLike(const std::shared_ptr<Picture>& pic) {
                                .Value(o == 0));
   }
   d.controls.push_back(forms::Label("lblDblClick", "Double Click HERE", {105, 3570, 1400, 750})
-                           .BackColor(RGB(255, 192, 192))
+                           .BackColor(RGB(192, 192, 255))
                            .Border()
                            .WordWrap()
                            .Align(forms::Alignment::Center)
                            .Font({"MS Sans Serif", 9.75, true, false, false}));
   d.controls.push_back(forms::Label("lblRightClick", "Right Click HERE", {1575, 3570, 1400, 750})
-                           .BackColor(RGB(255, 192, 192))
+                           .BackColor(RGB(192, 192, 255))
                            .Border()
                            .WordWrap());
   d.controls.push_back(forms::Label("Label1", "Bitmaps:", {5565, 210, 735, 195}).AutoSize());
