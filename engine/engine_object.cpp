@@ -140,8 +140,8 @@ cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour F
   cell.dc = dc;
 
   const HBITMAP bmp = CreateCompatibleBitmap(screen, kCheckCellSide, kCheckCellSide);
-  const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(Foreground));
-  const LOGBRUSH lb{BS_SOLID, COLORREF(Background), 0};
+  const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(modBitmap::TranslateColor(Foreground)));
+  const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(Background)), 0};
   const HBRUSH brush = CreateBrushIndirect(&lb);
   ReleaseDC(desktop, screen);
 
