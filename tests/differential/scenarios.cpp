@@ -183,6 +183,11 @@ void Stretches() {
         Dc src(Random(13, 9, mono, rng)), dst(Random(32, 20, mono, rng));
         Check(StretchBlt(dst.dc, 1, 1, s.w, s.h, src.dc, 0, 0, 13, 9, rop) != FALSE, name, "StretchBlt");
         Write(name, dst.bmp);
+        // Mirrored left to right: a negative width reaches left of the point.
+        Dc mirrored(Random(32, 20, mono, rng));
+        Check(StretchBlt(mirrored.dc, 1 + s.w, 1, -s.w, s.h, src.dc, 0, 0, 13, 9, rop) != FALSE, name,
+              "StretchBlt mirrored");
+        Write(name + "-mirrored", mirrored.bmp);
       }
 }
 
