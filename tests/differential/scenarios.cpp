@@ -191,6 +191,35 @@ void Stretches() {
       }
 }
 
+// ---- copies within one surface, overlapping ---------------------------------
+void OverlappingCopies() {
+  struct Shift {
+    const char* name;
+    int dx, dy;
+  };
+  const Shift shifts[] = {{"right", 3, 0}, {"left", -3, 0}, {"down", 0, 2}, {"up", 0, -2}, {"down-right", 5, 1}};
+  for (bool mono : {false, true})
+    for (const Shift& sh : shifts) {
+      std::mt19937 rng(500 + mono);
+      const std::string name = std::string("overlap-") + (mono ? "mono-" : "colour-") + sh.name;
+      Dc surf(Random(29, 9, mono, rng));
+      Check(BitBlt(surf.dc, 6 + sh.dx, 3 + sh.dy, 15, 4, surf.dc, 6, 3, SRCCOPY) != FALSE, name, "BitBlt");
+      Write(name, surf.bmp);
+    }
+  // Monochrome copies to the right at every bit phase: runs of whole bytes
+  // and of parts of bytes, moved by less and more than a byte.
+  for (int dx : {1, 3, 8, 9, 17})
+    for (int sx : {0, 5})
+      for (int w : {7, 15, 40}) {
+        std::mt19937 rng(600 + dx * 100 + sx * 10 + w);
+        const std::string name = "overlap-mono-right-" + std::to_string(dx) + "-from-" + std::to_string(sx) +
+                                 "-width-" + std::to_string(w);
+        Dc surf(Random(72, 3, true, rng));
+        Check(BitBlt(surf.dc, sx + dx, 1, w, 1, surf.dc, sx, 1, SRCCOPY) != FALSE, name, "BitBlt");
+        Write(name, surf.bmp);
+      }
+}
+
 // ---- DrawEdge in every style ----------------------------------------------
 void Edges() {
   const std::pair<const char*, UINT> edges[] = {
@@ -332,6 +361,7 @@ int main(int argc, char** argv) {
   RasterOperations();
   FormatConversions();
   Stretches();
+  OverlappingCopies();
   Edges();
   Icons();
   Toolkit();
