@@ -1,7 +1,8 @@
 // What the portable suites read that a program does not: the live GDI
-// object count and single pixels of a bitmap. One header for both builds;
-// probe_stand_in.cpp answers from the stand-in's diagnostics,
-// probe_windows.cpp from the platform's API (GetGuiResources, bitmap bits).
+// object count, single pixels of a bitmap, and whether Wine runs them. One
+// header for both builds; probe_stand_in.cpp answers from the stand-in's
+// diagnostics, probe_windows.cpp from the platform's API (GetGuiResources,
+// bitmap bits).
 #pragma once
 
 #include <functional>
@@ -20,10 +21,6 @@ COLORREF PixelOf(HBITMAP bmp, int x, int y);
 bool SetPixelOf(HBITMAP bmp, int x, int y, COLORREF color);
 // Every pixel of the bitmap set to paint(x, y), in one pass.
 bool PaintPixels(HBITMAP bmp, const std::function<COLORREF(int, int)>& paint);
-
-}  // namespace pvtest
-
-namespace pvtest {
 
 // True when the program runs under Wine (its loader exports
 // wine_get_version), whose departures from the platform's documentation a

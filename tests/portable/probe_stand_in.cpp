@@ -19,8 +19,6 @@ bool PaintPixels(HBITMAP bmp, const std::function<COLORREF(int, int)>& paint) {
   return true;
 }
 
-}  // namespace pvtest
-
-namespace pvtest {
 bool OnWine() { return false; }
+
 }  // namespace pvtest

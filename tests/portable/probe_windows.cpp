@@ -29,10 +29,6 @@ struct Bits {
   }
 };
 
-}  // namespace
-
-namespace {
-
 void Put(Bits& b, int x, int y, COLORREF color) {
   uint8_t* p = b.At(x, y);
   if (b.bm.bmBitsPixel == 1) {
@@ -78,11 +74,9 @@ bool PaintPixels(HBITMAP bmp, const std::function<COLORREF(int, int)>& paint) {
   return Write(bmp, b);
 }
 
-}  // namespace pvtest
-
-namespace pvtest {
 bool OnWine() {
   HMODULE ntdll = GetModuleHandleA("ntdll.dll");
   return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
+
 }  // namespace pvtest
