@@ -62,3 +62,33 @@ target_link_libraries(pictavo_link_check PRIVATE
   -Wl,--whole-archive pictavo_engine pictavo_toolkit pictavo_forms pictavo_platform
   -Wl,--no-whole-archive pictavo_engine)
 target_link_options(pictavo_link_check PRIVATE -static)
+
+# Tests for the real platform, run under Wine by scripts/test-wine: the
+# portable suites (tests/portable/*_test.cpp, which the stand-in build
+# compiles too) and the differential scenarios. GoogleTest is built here
+# from Debian's googletest sources with the cross compiler.
+option(PICTAVO_TESTS "Build the portable test programs" ON)
+if(PICTAVO_TESTS)
+  set(PICTAVO_GTEST_SRC /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+  if(NOT EXISTS ${PICTAVO_GTEST_SRC}/src/gtest-all.cc)
+    message(FATAL_ERROR "GoogleTest sources not found in ${PICTAVO_GTEST_SRC} (Debian package googletest)")
+  endif()
+  add_library(pictavo_gtest STATIC ${PICTAVO_GTEST_SRC}/src/gtest-all.cc ${PICTAVO_GTEST_SRC}/src/gtest_main.cc)
+  target_include_directories(pictavo_gtest SYSTEM PUBLIC ${PICTAVO_GTEST_SRC}/include
+                             PRIVATE ${PICTAVO_GTEST_SRC})
+  target_compile_options(pictavo_gtest PRIVATE -Wno-error)
+
+  add_library(pictavo_portable_probe STATIC ${CMAKE_SOURCE_DIR}/tests/portable/probe_windows.cpp)
+  target_link_libraries(pictavo_portable_probe PUBLIC pictavo_engine pictavo_gtest)
+  # Whole static programs: Wine finds no C++ runtime DLLs to load.
+  file(GLOB portable_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/portable/*_test.cpp)
+  foreach(src ${portable_tests})
+    get_filename_component(n ${src} NAME_WE)
+    add_executable(${n} ${src})
+    target_link_libraries(${n} PRIVATE pictavo_portable_probe)
+    target_link_options(${n} PRIVATE -static)
+  endforeach()
+  add_executable(differential_scenarios ${CMAKE_SOURCE_DIR}/tests/differential/scenarios.cpp)
+  target_link_libraries(differential_scenarios PRIVATE pictavo_engine)
+  target_link_options(differential_scenarios PRIVATE -static)
+endif()

@@ -186,8 +186,8 @@ cPictavo::CheckCellHandles cPictavo::CreateCheckCell(Colour Background, Colour F
   const int n = Scale_;
   const int side = kCheckCellSide * n;
   const HBITMAP bmp = CreateCompatibleBitmap(screen, side, side);
-  const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(Foreground));
-  const LOGBRUSH lb{BS_SOLID, COLORREF(Background), 0};
+  const HPEN pen = CreatePen(PS_SOLID, 0, COLORREF(modBitmap::TranslateColor(Foreground)));
+  const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(Background)), 0};
   const HBRUSH brush = CreateBrushIndirect(&lb);
   ReleaseDC(desktop, screen);
 

@@ -5,12 +5,15 @@
 // Rule: the one brush and pen a paint makes are deleted in that paint, and
 // the device context gets its background colour back; text alignment and
 // fonts are put back by the caption drawing. Each of these is undone by a
-// destructor, so it holds however the paint ends.
+// destructor, so it holds however the paint ends. Colours reach the device
+// context as RGB: a system colour reference is read when the paint is made
+// (the platform's drawing calls take no such reference).
 #include <cmath>
 
 #include "engine/caption_text.h"
 #include "engine/cPictavo.h"
 #include "engine/paint_coords.h"
+#include "toolkit/modBitmap.h"
 
 namespace {
 
@@ -43,9 +46,9 @@ class Fill {
   Fill& operator=(const Fill&) = delete;
 
   void Paint(Colour colour, Int32 left, const RECT& rcItem) {
-    const LOGBRUSH lb{BS_SOLID, COLORREF(colour), 0};
+    const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(colour)), 0};
     brush_ = CreateBrushIndirect(&lb);
-    pen_ = CreatePen(PS_SOLID, 0, COLORREF(colour));
+    pen_ = CreatePen(PS_SOLID, 0, COLORREF(modBitmap::TranslateColor(colour)));
     if (brush_) oldBrush_ = SelectObject(dc_, brush_);
     if (pen_) oldPen_ = SelectObject(dc_, pen_);
     Rectangle(dc_, left, rcItem.top, rcItem.right, rcItem.bottom);
@@ -62,7 +65,7 @@ class Fill {
 // Puts the device context's background colour back when the paint ends.
 class BkColorKept {
  public:
-  BkColorKept(HDC dc, Colour paintWith) : dc_(dc), saved_(SetBkColor(dc, COLORREF(paintWith))) {}
+  BkColorKept(HDC dc, Colour paintWith) : dc_(dc), saved_(SetBkColor(dc, COLORREF(modBitmap::TranslateColor(paintWith)))) {}
   ~BkColorKept() { SetBkColor(dc_, saved_); }
   BkColorKept(const BkColorKept&) = delete;
   BkColorKept& operator=(const BkColorKept&) = delete;

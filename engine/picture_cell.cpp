@@ -49,7 +49,7 @@ Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, 
       if (TransparentBitmaps_ != False16 && TransparentColor_ != -1) {
         // The transparent colour shows the background the item stands on,
         // over the whole square, also where a smaller bitmap does not reach.
-        const LOGBRUSH lb{BS_SOLID, COLORREF(BackColor), 0};
+        const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(BackColor)), 0};
         if (const HBRUSH brush = CreateBrushIndirect(&lb)) {
           const RECT square{X, Y, AddCoord(X, Width), AddCoord(Y, Height)};
           FillRect(hDC, &square, brush);

@@ -209,10 +209,11 @@ TEST_F(DrawingEdges, ShapesReachingInFromFarOffPaintTheirVisiblePart) {
          SelectObject(dc, p);
        }},
       {"StretchBlt", [&](HDC dc, int, int) {
-         // The source's one column fills the whole destination span.
+         // The source's one column fills the whole destination span, which
+         // a negative extent reaches from the point (included) leftwards.
          pvtest::MemorySurface src(1, 1);
          src.Fill(kPaint);
-         StretchBlt(dc, 5, 2, INT_MIN, 1, src.dc(), 0, 0, 1, 1, SRCCOPY);
+         StretchBlt(dc, 4, 2, INT_MIN, 1, src.dc(), 0, 0, 1, 1, SRCCOPY);
        }},
   };
   for (HDC dc : Dcs())

@@ -270,9 +270,11 @@ TEST(Stretch, GrowShrinkAndMirror) {
   };
   const Row rows[] = {
       {0, 0, 8, 2, 0, 0, 4, 2, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8}},  // grow 2x
-      {0, 0, 2, 1, 0, 0, 4, 2, {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // shrink
-      {4, 0, -4, 2, 0, 0, 4, 2, {4, 3, 2, 1, 0, 0, 0, 0, 8, 7, 6, 5, 0, 0, 0, 0}},  // mirror x
-      {0, 0, 4, 2, 0, 2, 4, -2, {5, 6, 7, 8, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0}},  // mirror y
+      // shrink: each destination pixel is the AND of its 2x2 group (below)
+      {0, 0, 2, 1, 0, 0, 4, 2, {1 & 2 & 5 & 6, 3 & 4 & 7 & 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // mirror x: a negative extent reaches left of the point and includes it
+      {3, 0, -4, 2, 0, 0, 4, 2, {4, 3, 2, 1, 0, 0, 0, 0, 8, 7, 6, 5, 0, 0, 0, 0}},
+      {0, 0, 4, 2, 0, 1, 4, -2, {5, 6, 7, 8, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0}},  // mirror y
       {0, 0, 6, 1, 0, 0, 3, 1, {1, 1, 2, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {-2, 0, 8, 1, 0, 0, 4, 1, {2, 2, 3, 3, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // clipped left
       {0, 0, 8, 1, 2, 0, 4, 1, {3, 3, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // source past edge
@@ -282,6 +284,20 @@ TEST(Stretch, GrowShrinkAndMirror) {
     ASSERT_TRUE(StretchBlt(dst.dc(), r.x, r.y, r.w, r.h, src.dc(), r.sx, r.sy, r.sw, r.sh, SRCCOPY));
     EXPECT_EQ(Read(dst, 8, 2), r.want) << "case " << (&r - rows);
   }
+}
+
+// Shrinking in the default stretch mode (BLACKONWHITE): each destination
+// pixel is the AND of the source pixels whose centres fall to it. 5 to 2
+// groups the pixels 0-2 and 3-4; mirrored, the groups are counted from the
+// far end (4-2, then 1-0), as Wine 8.0 draws it too.
+TEST(Stretch, ShrinkingAndsEachGroup) {
+  MemorySurface src(5, 1);
+  Paint(src, 5, 1, {0xFFFFFE, 0xFFFFFD, 0xFFFFFB, 0xFFFFF7, 0xFFFFEF});
+  MemorySurface dst(2, 1);
+  ASSERT_TRUE(StretchBlt(dst.dc(), 0, 0, 2, 1, src.dc(), 0, 0, 5, 1, SRCCOPY));
+  EXPECT_EQ(Read(dst, 2, 1), (std::vector<COLORREF>{0xFFFFF8, 0xFFFFE7}));
+  ASSERT_TRUE(StretchBlt(dst.dc(), 1, 0, -2, 1, src.dc(), 0, 0, 5, 1, SRCCOPY));
+  EXPECT_EQ(Read(dst, 2, 1), (std::vector<COLORREF>{0xFFFFE3, 0xFFFFFC}));
 }
 
 TEST(Stretch, MonochromeConversionsAndOperations) {

@@ -1,6 +1,6 @@
 // The raster operations against their truth tables: the general routine
 // against a per-bit reference, every row of the fast-path table against the
-// general one, and BitBlt/PatBlt through real DCs for all 256 operations.
+// general one (BitBlt and PatBlt through DCs: tests/portable/).
 // Pixels are seeded random; rectangles and source offsets are random too,
 // so monochrome runs start and end at every bit position.
 #include <gtest/gtest.h>
@@ -365,77 +365,7 @@ TEST(FastPathSwitch, FollowsTheEnvironment) {
   EXPECT_EQ(pv::FastPathsEnabled(), !off);
 }
 
-// ---- through real device contexts --------------------------------------
-
-// BitBlt over all 256 operations, colour and monochrome destinations, solid
-// and 8x8 pattern brushes; the expected pixels come from the truth table on
-// pixels read back before the blit.
-TEST(BitBltOperations, All256AgainstTruthTable) {
-  std::mt19937 rng(7);
-  for (bool monoDest : {false, true})
-    for (bool patterned : {false, true}) {
-      pvtest::MemorySurface dst(21, 6, monoDest), src(21, 6, monoDest);
-      pvtest::MemorySurface patBits(8, 8, monoDest);
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-          pv::SetBitmapPixel(patBits.bitmap(), x, y, kPalette[rng() % std::size(kPalette)]);
-      HBRUSH brush = patterned ? CreatePatternBrush(patBits.bitmap()) : CreateSolidBrush(0x3C5A7E);
-      HGDIOBJ oldBrush = SelectObject(dst.dc(), brush);
-      SetBrushOrgEx(dst.dc(), 3, 5, nullptr);
-      for (int rop = 0; rop < 256; ++rop) {
-        for (auto* s : {&dst, &src})
-          for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 21; ++x) pv::SetBitmapPixel(s->bitmap(), x, y, kPalette[rng() % 6]);
-        COLORREF d0[6][21], s0[6][21];
-        for (int y = 0; y < 6; ++y)
-          for (int x = 0; x < 21; ++x) d0[y][x] = dst.at(x, y), s0[y][x] = src.at(x, y);
-        ASSERT_TRUE(BitBlt(dst.dc(), 2, 1, 17, 4, src.dc(), 3, 2, DWORD(rop) << 16));
-        for (int y = 0; y < 6; ++y)
-          for (int x = 0; x < 21; ++x) {
-            COLORREF want = d0[y][x];
-            if (x >= 2 && x < 19 && y >= 1 && y < 5) {
-              COLORREF p = 0x3C5A7E;
-              if (patterned) p = pv::BitmapPixel(patBits.bitmap(), int(Mod(x - 3, 8)), int(Mod(y - 5, 8)));
-              if (monoDest && !patterned) p = pv::MonoOf(p);
-              const COLORREF s = s0[y + 1][x + 1], d = d0[y][x];
-              want = 0;
-              for (int bit = 0; bit < 24; ++bit) {
-                const int idx = int(((p >> bit) & 1) << 2 | ((s >> bit) & 1) << 1 | ((d >> bit) & 1));
-                want |= COLORREF((rop >> idx) & 1) << bit;
-              }
-            }
-            ASSERT_EQ(dst.at(x, y), want) << "rop " << rop << " at " << x << "," << y << " mono "
-                                          << monoDest << " patterned " << patterned;
-          }
-      }
-      SelectObject(dst.dc(), oldBrush);
-      DeleteObject(brush);
-    }
-}
-
-TEST(PatBltOperations, PatternOnlyOperationsAndSourceOperationsRefused) {
-  pvtest::MemorySurface dst(9, 3);
-  HBRUSH brush = CreateSolidBrush(0x00FF00);
-  HGDIOBJ old = SelectObject(dst.dc(), brush);
-  struct Row {
-    DWORD rop;
-    COLORREF before, after;
-  };
-  const Row rows[] = {
-      {PATCOPY, 0x123456, 0x00FF00},   {PATINVERT, 0x0000FF, 0x00FFFF}, {DSTINVERT, 0x0000FF, 0xFFFF00},
-      {BLACKNESS, 0x123456, 0x000000}, {WHITENESS, 0x123456, 0xFFFFFF}, {0x00A000C9, 0x0000FF, 0x000000},
-  };
-  for (const Row& r : rows) {
-    dst.Fill(r.before);
-    EXPECT_TRUE(PatBlt(dst.dc(), 1, 0, 7, 3, r.rop));
-    EXPECT_EQ(dst.at(4, 1), r.after) << std::hex << r.rop;
-    EXPECT_EQ(dst.at(0, 1), r.before);
-    EXPECT_EQ(dst.at(8, 1), r.before);
-  }
-  EXPECT_FALSE(PatBlt(dst.dc(), 0, 0, 4, 4, SRCCOPY));
-  EXPECT_FALSE(PatBlt(0, 0, 0, 4, 4, PATCOPY));
-  SelectObject(dst.dc(), old);
-  DeleteObject(brush);
-}
+// BitBlt and PatBlt through device contexts, which need only the API, are
+// in tests/portable/gdi_raster_api_test.cpp and run on both platforms.
 
 }  // namespace

@@ -323,7 +323,8 @@ TEST_F(DrawEdgeTest, BordersAndCornersInTheirColours) {
       {"sunken inner", BDR_SUNKENINNER, BF_RECT, "DDDDDL\nD....L\nD....L\nD....L\nLLLLLL\n"},
       {"raised", EDGE_RAISED, BF_RECT, "LLLLLD\nLHHHSD\nLH..SD\nLSSSSD\nDDDDDD\n"},
       {"sunken with middle", EDGE_SUNKEN, BF_RECT | BF_MIDDLE, "SSSSSH\nSDDDLH\nSDFFLH\nSLLLLH\nHHHHHH\n"},
-      {"top-left only", BDR_SUNKENOUTER, BF_TOPLEFT, "SSSSS.\nS.....\nS.....\nS.....\n......\n"},
+      // With no right or bottom line to meet, top and left run the full length.
+      {"top-left only", BDR_SUNKENOUTER, BF_TOPLEFT, "SSSSSS\nS.....\nS.....\nS.....\nS.....\n"},
       {"bottom-right only", BDR_RAISEDINNER, BF_BOTTOMRIGHT, ".....S\n.....S\n.....S\n.....S\nSSSSSS\n"},
       {"etched", EDGE_ETCHED, BF_RECT, "SSSSSH\nSHHHSH\nSH..SH\nSSSSSH\nHHHHHH\n"},
       {"soft raised", EDGE_RAISED, BF_RECT | BF_SOFT, "HHHHHD\nHLLLSD\nHL..SD\nHSSSSD\nDDDDDD\n"},

@@ -68,7 +68,7 @@ TEST(DrawIconEx, EachFlagCombinesMaskAndImageByThePlatformRule) {
     HBRUSH flickerFree;
     std::vector<COLORREF> expected;
   } cases[] = {
-      {DI_MASK, 0, {kBack, kBack, kBlack, kBlack}},
+      {DI_MASK, 0, {kWhite, kWhite, kBlack, kBlack}},  // the mask alone is copied
       {DI_IMAGE, 0, {kBlack, kWhite, kRed, kBlue}},  // the image alone is copied
       {DI_NORMAL, 0, {kBack, kInverted, kRed, kBlue}},
       {DI_NORMAL, green, {0x00FF00, 0xFF00FF, kRed, kBlue}},  // composed on the brush

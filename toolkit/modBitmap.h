@@ -31,12 +31,14 @@ HDC CreateMemoryDC();
 // Puts hSaved back (deleting what it displaces) and deletes the DC.
 Bool16 FreeMemoryDC(HDC& hDC, HGDIOBJ& hSaved);
 
+// A 0 Height or Width draws at the icon's own size; a negative one is refused.
 Bool16 DrawIconAt(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width);
 Bool16 DrawIconFrame(HDC hDC, HICON hIcon, Int32 X, Int32 Y, Int32 Height, Int32 Width,
                      Int32 AniStep);
 // New copies of an icon's bitmaps, which the caller deletes; hColor is 0 for
 // a monochrome icon.
 Bool16 GetIconBitmaps(HICON hIcon, HBITMAP& hMask, HBITMAP& hColor);
+// 0 unless both handles name bitmaps; the bitmaps stay the caller's.
 HICON CreateIconFromBitmaps(HBITMAP hMask, HBITMAP hColor);
 HCURSOR CreateCursorFromBitmaps(HBITMAP hMask, HBITMAP hColor, Int32 XHotspot, Int32 YHotspot);
 // ImageSize: the bytes the pixels would take at 24 bits per pixel, rows

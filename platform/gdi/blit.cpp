@@ -52,12 +52,19 @@ void SetConversion(BlitSpec* sp, const DCObj& dst, const DCObj& src) {
 // Source column (or row) of each destination column of [from, to) for a
 // destination span starting at dst0 of extent dstLen mapped onto a source
 // span at src0 of extent srcLen; trims the ends that map outside [0, limit).
-// Nearest neighbour: destination i takes source floor(i * srcLen / dstLen),
-// counted from the other end when mirrored.
+// Nearest neighbour, counted from the other end when mirrored. Growing,
+// destination k takes the source pixel under its centre, the lower one on a
+// boundary: ceil((2k + 1) * srcLen / (2 * dstLen)) - 1. Shrinking, source i
+// falls to the destination pixel under its centre (the same rule the other
+// way) and each destination pixel keeps the last source pixel that falls to
+// it: floor((2 * srcLen * (k + 1) - dstLen) / (2 * dstLen)). Wine 8.0 maps
+// alike, pixel for pixel (the differential suite).
 bool MapAxis(int64_t from, int64_t to, int64_t dst0, int64_t dstLen, int64_t src0, int64_t srcLen,
              bool mirror, int limit, std::vector<int>* map, int64_t* first) {
   auto at = [&](int64_t x) {
-    const int64_t j = (x - dst0) * srcLen / dstLen;
+    // 128 bits: a 33-bit offset times a 33-bit extent, doubled.
+    const __int128 k = x - dst0, dl = dstLen, sl = srcLen;
+    const int64_t j = int64_t(dl >= sl ? ((2 * k + 1) * sl - 1) / (2 * dl) : (2 * sl * (k + 1) - dl) / (2 * dl));
     return src0 + (mirror ? srcLen - 1 - j : j);
   };
   auto inside = [&](int64_t x) {
@@ -71,6 +78,30 @@ bool MapAxis(int64_t from, int64_t to, int64_t dst0, int64_t dstLen, int64_t src
   for (int64_t x = from; x < to; ++x) (*map)[size_t(x - from)] = int(at(x));
   *first = from;
   return true;
+}
+
+// The source pixels each destination pixel of a mapped axis stands for, as
+// an inclusive range in source coordinates: the one it takes when the axis
+// grows or keeps its size, else every source pixel whose centre falls to
+// it (the kept one is the group's last). map[k] is destination first + k.
+std::vector<std::pair<int, int>> AxisGroups(const std::vector<int>& map, int64_t first, int64_t dst0,
+                                            int64_t dstLen, int64_t srcLen, bool mirror, int limit) {
+  std::vector<std::pair<int, int>> groups(map.size());
+  for (size_t k = 0; k < map.size(); ++k) {
+    int lo = map[k], hi = map[k];
+    if (dstLen < srcLen) {
+      // The group's other end is one past the previous destination pixel's
+      // kept pixel (the axis' start for the first).
+      const __int128 prev = first + int64_t(k) - dst0 - 1, dl = dstLen, sl = srcLen;
+      const int64_t before = prev < 0 ? -1 : int64_t((2 * sl * (prev + 1) - dl) / (2 * dl));
+      const int64_t span = int64_t((2 * sl * (prev + 2) - dl) / (2 * dl)) - before;  // pixels in the group
+      const int64_t far = mirror ? int64_t(map[k]) + span - 1 : int64_t(map[k]) - span + 1;
+      lo = int(std::clamp<int64_t>(std::min<int64_t>(far, map[k]), 0, limit - 1));
+      hi = int(std::clamp<int64_t>(std::max<int64_t>(far, map[k]), 0, limit - 1));
+    }
+    groups[k] = {lo, hi};
+  }
+  return groups;
 }
 
 // The DC a blit draws into or reads from with its target; null when the
@@ -87,6 +118,16 @@ DCObj* OpenDC(HDC h, DrawTarget* t) {
 Rect64 SurfaceRect(POINT origin, int x, int y, int cx, int cy) {
   const int64_t w = cx, h = cy;
   return MovedRect(origin, w < 0 ? x + w : x, h < 0 ? y + h : y, w < 0 ? -w : w, h < 0 ? -h : h);
+}
+
+// StretchBlt's rectangle at (x, y) of extent (cx, cy): a negative extent
+// reaches left of or above the point and includes it, so (w - 1, -w)
+// mirrors the span 0 to w - 1, as on the platform (Wine 8.0 agrees).
+Rect64 StretchRect(POINT origin, int x, int y, int cx, int cy) {
+  const int64_t w = cx, h = cy;
+  const int64_t left = w < 0 ? int64_t(x) + w + 1 : x, top = h < 0 ? int64_t(y) + h + 1 : y;
+  return Rect64{left + origin.x, top + origin.y, left + origin.x + (w < 0 ? -w : w),
+                top + origin.y + (h < 0 ? -h : h)};
 }
 
 // Paints a blit whose rectangle and source are set, with the DC's brush as
@@ -165,7 +206,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
   if (cx == 0 || cy == 0) return TRUE;     // nothing to paint
   if (cx1 == 0 || cy1 == 0) return FALSE;  // nothing to sample
 
-  const Rect64 d = SurfaceRect(dt.origin, x, y, cx, cy), s = SurfaceRect(st.origin, x1, y1, cx1, cy1);
+  const Rect64 d = StretchRect(dt.origin, x, y, cx, cy), s = StretchRect(st.origin, x1, y1, cx1, cy1);
   Rect64 r = d;
   if (!Intersect(&r, dt.clip)) return TRUE;
 
@@ -177,9 +218,33 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
                st.surf->height(), &ymap, &top))
     return TRUE;
 
+  // Shrinking, the platform's default stretch mode (BLACKONWHITE) ANDs the
+  // eliminated source pixels into the one kept: the source is first reduced
+  // to one pixel per destination pixel, each the AND of its group.
+  const bool shrinks = d.right - d.left < s.right - s.left || d.bottom - d.top < s.bottom - s.top;
+  static thread_local Surface reduced;
+  const Surface* source = st.surf;
+  if (shrinks) {
+    const auto xg = AxisGroups(xmap, left, d.left, d.right - d.left, s.right - s.left, (cx < 0) != (cx1 < 0),
+                               st.surf->width());
+    const auto yg = AxisGroups(ymap, top, d.top, d.bottom - d.top, s.bottom - s.top, (cy < 0) != (cy1 < 0),
+                               st.surf->height());
+    if (!reduced.Allocate(int(xmap.size()), int(ymap.size()), st.surf->bpp())) return FALSE;
+    for (size_t j = 0; j < yg.size(); ++j)
+      for (size_t i = 0; i < xg.size(); ++i) {
+        uint32_t v = 0xFFFFFFFFu;
+        for (int y = yg[j].first; y <= yg[j].second; ++y)
+          for (int x = xg[i].first; x <= xg[i].second; ++x) v &= st.surf->Get(x, y);
+        reduced.Put(int(i), int(j), v);
+      }
+    for (size_t i = 0; i < xmap.size(); ++i) xmap[i] = int(i);
+    for (size_t j = 0; j < ymap.size(); ++j) ymap[j] = int(j);
+    source = &reduced;
+  }
+
   StretchSpec sp;
   sp.blit.dst = dt.surf;
-  sp.blit.src = st.surf;
+  sp.blit.src = source;
   sp.blit.rect = RECT{LONG(left), LONG(top), LONG(left + int64_t(xmap.size())),
                       LONG(top + int64_t(ymap.size()))};
   sp.blit.rop3 = rop3;

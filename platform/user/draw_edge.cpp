@@ -1,7 +1,8 @@
 // DrawEdge: the classic three-dimensional borders in the system colours.
-// One rule: a border line is one pixel; top and left lines stop one pixel
-// short of the far end, bottom and right lines run the full length, so the
-// far corners take the bottom-right colour.
+// One rule: a border line is one pixel; a top or left line stops one pixel
+// short of the far end when a right or bottom line is drawn there, bottom
+// and right lines run the full length, so the far corners take the
+// bottom-right colour.
 #include "platform/gdi/clip.h"
 #include "platform/gdi/raster.h"
 #include "platform/user.h"
@@ -42,8 +43,10 @@ void Fill(const DrawTarget& t, int64_t l, int64_t tp, int64_t r, int64_t b, int 
 // One line on each side the flags name, then the box shrinks by one on
 // those sides. The box is in surface coordinates.
 void DrawBorder(const DrawTarget& t, Box& r, EdgeColors c, UINT flags) {
-  if (flags & BF_LEFT) Fill(t, r.left, r.top, r.left + 1, r.bottom - 1, c.topLeft);
-  if (flags & BF_TOP) Fill(t, r.left, r.top, r.right - 1, r.top + 1, c.topLeft);
+  const int64_t leftEnd = r.bottom - ((flags & BF_BOTTOM) ? 1 : 0);
+  const int64_t topEnd = r.right - ((flags & BF_RIGHT) ? 1 : 0);
+  if (flags & BF_LEFT) Fill(t, r.left, r.top, r.left + 1, leftEnd, c.topLeft);
+  if (flags & BF_TOP) Fill(t, r.left, r.top, topEnd, r.top + 1, c.topLeft);
   if (flags & BF_RIGHT) Fill(t, r.right - 1, r.top, r.right, r.bottom, c.bottomRight);
   if (flags & BF_BOTTOM) Fill(t, r.left, r.bottom - 1, r.right, r.bottom, c.bottomRight);
   if (flags & BF_LEFT) ++r.left;

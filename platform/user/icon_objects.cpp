@@ -130,7 +130,8 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON hIcon, int cx, int cy, UINT /*step*
       for (int sx = x0; sx < x1; ++sx) {
         const int u = int(sx - left);
         uint32_t d = out[sx];
-        if (useMask) d &= ((maskRow[u >> 3] >> (7 - (u & 7))) & 1) ? 0xFFFFFFu : 0u;
+        const uint32_t m = ((maskRow[u >> 3] >> (7 - (u & 7))) & 1) ? 0xFFFFFFu : 0u;
+        if (useMask) d = useImage ? d & m : m;
         if (useImage) d = useMask ? d ^ imageRow[u] : imageRow[u];
         out[sx] = d;
       }
@@ -145,11 +146,11 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON hIcon, int cx, int cy, UINT /*step*
       // filled with the brush and that block replaces the destination.
       uint32_t d = background ? BrushPixel(*background, sx - left, sy - top, mono)
                               : surf.Get(sx, sy);
-      if (useMask) d &= icon->mask.Get(u, v);
+      // Either part alone is copied; both: the mask ANDed, the image XORed on.
+      if (useMask) d = useImage ? d & icon->mask.Get(u, v) : icon->mask.Get(u, v);
       if (useImage) {
         const uint32_t img = monoIcon ? icon->mask.Get(u, v + icon->height)
                                       : ConvertPixel(icon->color.Get(u, v), false, surf.bpp());
-        // The image alone is copied; after the mask it is XORed on.
         d = useMask ? d ^ img : img;
       }
       surf.Put(sx, sy, d);

@@ -1,20 +1,31 @@
-// The toolkit's elementary routines: colour translation, the scratch DC life
-// cycle, plain icon drawing, icon bitmaps, bitmap geometry and the two small
-// queries; and that none of them leaves a graphics object behind.
+// The toolkit's elementary routines, on both platforms: colour translation,
+// the scratch DC life cycle, plain icon drawing, icon bitmaps, bitmap
+// geometry and the two small queries; and that none of them leaves a
+// graphics object behind.
 #include <gtest/gtest.h>
 
-#include "platform/diagnostics.h"
-#include "platform/win32.h"
-#include "tests/support/gdi_fixture.h"
+#include <cstdint>
+#include <type_traits>
+
+#include "tests/portable/portable_fixture.h"
 #include "toolkit/modBitmap.h"
 
 using namespace modBitmap;
-using pv::LiveGdiObjects;
-using pvtest::MemorySurface;
+using pvtest::LiveGdi;
+using MemorySurface = pvtest::Surface;
 
 namespace {
 
-constexpr HANDLE kMadeUp = 0x0BADF00D;
+// A handle of type H with a made-up value, on either platform (handles are
+// integers on the stand-in, pointers on the platform).
+template <class H>
+H Made(uint32_t value) {
+  if constexpr (std::is_pointer_v<H>)
+    return reinterpret_cast<H>(uintptr_t(value));
+  else
+    return H(value);
+}
+
 
 // A 2x2 icon, opaque red on the top row and transparent below.
 struct SmallIcon {
@@ -23,8 +34,8 @@ struct SmallIcon {
   HICON icon = 0;
   SmallIcon() {
     for (int x = 0; x < 2; ++x) {
-      pv::SetBitmapPixel(mask, x, 1, 0xFFFFFF);
-      pv::SetBitmapPixel(color, x, 0, 0x0000FF);
+      pvtest::SetPixelOf(mask, x, 1, 0xFFFFFF);
+      pvtest::SetPixelOf(color, x, 0, 0x0000FF);
     }
     icon = CreateIconFromBitmaps(mask, color);
   }
@@ -60,9 +71,9 @@ TEST(TranslateColor, PlainSystemAndInvalidValues) {
 }
 
 TEST(ToolkitMemoryDC, LifeCycleLeavesNothingBehind) {
-  const int before = LiveGdiObjects();
+  const int before = LiveGdi();
   HDC dc = CreateMemoryDC();
-  ASSERT_NE(dc, 0u);
+  ASSERT_TRUE(dc);
   EXPECT_EQ(GetObjectType(dc), OBJ_MEMDC);
   // It starts with the 1x1 monochrome bitmap, so compatible bitmaps are mono.
   BITMAP bm{};
@@ -74,17 +85,17 @@ TEST(ToolkitMemoryDC, LifeCycleLeavesNothingBehind) {
   HBITMAP bmp = CreateCompatibleBitmap(dc, 8, 8);
   ASSERT_EQ(SelectAndSave(dc, bmp, saved), True16);
   EXPECT_EQ(GetSelectedBitmap(dc), bmp);
-  EXPECT_NE(saved, 0u);
+  EXPECT_TRUE(saved);
   EXPECT_EQ(FreeMemoryDC(dc, saved), True16);  // puts the stock bitmap back, deletes bmp
-  EXPECT_EQ(dc, 0u);
-  EXPECT_EQ(saved, 0u);
+  EXPECT_FALSE(dc);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(GetObjectType(bmp), 0u);
-  EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_EQ(LiveGdi(), before);
 }
 
 TEST(ToolkitMemoryDC, ZeroAndBadHandles) {
   HDC dc = CreateMemoryDC();
-  const HGDIOBJ sentinel = 0x1234;
+  const HGDIOBJ sentinel = Made<HGDIOBJ>(0x1234);
 
   // SelectAndSave refuses 0 for either handle and leaves hPrevious alone.
   HGDIOBJ prev = sentinel;
@@ -92,15 +103,15 @@ TEST(ToolkitMemoryDC, ZeroAndBadHandles) {
   EXPECT_EQ(SelectAndSave(dc, 0, prev), False16);
   EXPECT_EQ(prev, sentinel);
   // A selection that fails still counts as done and hands back 0.
-  EXPECT_EQ(SelectAndSave(dc, kMadeUp, prev), True16);
-  EXPECT_EQ(prev, 0u);
+  EXPECT_EQ(SelectAndSave(dc, Made<HGDIOBJ>(0x0BADF00D), prev), True16);
+  EXPECT_FALSE(prev);
 
   // hSaved 0: only the DC is deleted; the bitmap in it stays the caller's.
   HBITMAP bmp = CreateBitmap(4, 4, 1, 1, nullptr);
   SelectObject(dc, bmp);
   HGDIOBJ none = 0;
   EXPECT_EQ(FreeMemoryDC(dc, none), True16);
-  EXPECT_EQ(dc, 0u);
+  EXPECT_FALSE(dc);
   EXPECT_EQ(GetObjectType(bmp), OBJ_BITMAP);
   EXPECT_TRUE(DeleteObject(bmp));
 
@@ -115,13 +126,13 @@ TEST(ToolkitMemoryDC, ZeroAndBadHandles) {
   EXPECT_EQ(FreeMemoryDC(staleCopy, noSaved), False16);
   EXPECT_EQ(staleCopy, stale);
 
-  EXPECT_EQ(GetSelectedBitmap(0), 0u);
-  EXPECT_EQ(GetSelectedBitmap(stale), 0u);
+  EXPECT_FALSE(GetSelectedBitmap(0));
+  EXPECT_FALSE(GetSelectedBitmap(stale));
 }
 
 TEST(DrawIconAt, OwnSizeGivenSizeAndRefusals) {
   SmallIcon si;
-  ASSERT_NE(si.icon, 0u);
+  ASSERT_TRUE(si.icon);
   const COLORREF back = 0x336699;
   const struct {
     Int32 height, width;
@@ -140,27 +151,27 @@ TEST(DrawIconAt, OwnSizeGivenSizeAndRefusals) {
   EXPECT_EQ(s.at(1, 1), 0x0000FFu);
   EXPECT_EQ(DrawIconAt(0, si.icon, 0, 0, 0, 0), False16);
   EXPECT_EQ(DrawIconAt(s.dc(), 0, 0, 0, 0, 0), False16);
-  EXPECT_EQ(DrawIconAt(s.dc(), kMadeUp, 0, 0, 0, 0), False16);
+  EXPECT_EQ(DrawIconAt(s.dc(), Made<HICON>(0x0BADF00D), 0, 0, 0, 0), False16);
   EXPECT_EQ(DrawIconAt(s.dc(), si.icon, 0, 0, -1, -1), False16);
 }
 
 TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
-  const int before = LiveGdiObjects();
+  const int before = LiveGdi();
   {
     SmallIcon si;
-    HBITMAP mask = 0x1111, color = 0x2222;
+    HBITMAP mask = Made<HBITMAP>(0x1111), color = Made<HBITMAP>(0x2222);
     EXPECT_EQ(GetIconBitmaps(0, mask, color), False16);
-    EXPECT_EQ(GetIconBitmaps(si.mask, mask, color), False16);  // a bitmap is no icon
-    EXPECT_EQ(mask, 0x1111u);
-    EXPECT_EQ(color, 0x2222u);
+    EXPECT_EQ(GetIconBitmaps(HICON(HANDLE(si.mask)), mask, color), False16);  // a bitmap is no icon
+    EXPECT_EQ(mask, Made<HBITMAP>(0x1111));
+    EXPECT_EQ(color, Made<HBITMAP>(0x2222));
 
     ASSERT_EQ(GetIconBitmaps(si.icon, mask, color), True16);
     EXPECT_NE(mask, si.mask);
-    EXPECT_EQ(pv::BitmapPixel(color, 1, 0), 0x0000FFu);
-    EXPECT_EQ(pv::BitmapPixel(mask, 1, 1), 0xFFFFFFu);
+    EXPECT_EQ(pvtest::PixelOf(color, 1, 0), 0x0000FFu);
+    EXPECT_EQ(pvtest::PixelOf(mask, 1, 1), 0xFFFFFFu);
 
     HCURSOR cursor = CreateCursorFromBitmaps(mask, color, 1, 0);
-    ASSERT_NE(cursor, 0u);
+    ASSERT_TRUE(cursor);
     ICONINFO ii{};
     ASSERT_TRUE(GetIconInfo(cursor, &ii));
     EXPECT_EQ(ii.fIcon, FALSE);
@@ -174,17 +185,17 @@ TEST(IconBitmaps, ComeOutNewAndGoInAsCopies) {
     HBITMAP monoBits = CreateBitmap(2, 4, 1, 1, nullptr);
     ICONINFO monoInfo{TRUE, 0, 0, monoBits, 0};
     HICON mono = CreateIconIndirect(&monoInfo);
-    HBITMAP mMask = 0, mColor = 0x3333;
+    HBITMAP mMask{}, mColor = Made<HBITMAP>(0x3333);
     ASSERT_EQ(GetIconBitmaps(mono, mMask, mColor), True16);
-    EXPECT_EQ(mColor, 0u);
-    EXPECT_EQ(CreateIconFromBitmaps(mMask, mColor), 0u);
-    EXPECT_EQ(CreateIconFromBitmaps(0, color), 0u);
-    EXPECT_EQ(CreateCursorFromBitmaps(mMask, 0, 0, 0), 0u);
-    EXPECT_EQ(CreateIconFromBitmaps(mask, kMadeUp), 0u);
+    EXPECT_FALSE(mColor);
+    EXPECT_FALSE(CreateIconFromBitmaps(mMask, mColor));
+    EXPECT_FALSE(CreateIconFromBitmaps(0, color));
+    EXPECT_FALSE(CreateCursorFromBitmaps(mMask, 0, 0, 0));
+    EXPECT_FALSE(CreateIconFromBitmaps(mask, Made<HBITMAP>(0x0BADF00D)));
     for (HBITMAP b : {mMask, monoBits, mask, color}) EXPECT_TRUE(DeleteObject(b));
     DestroyIcon(mono);
   }
-  EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_EQ(LiveGdi(), before);
 }
 
 TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
@@ -206,7 +217,7 @@ TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
   }
   HBITMAP stale = CreateBitmap(2, 2, 1, 1, nullptr);
   DeleteObject(stale);
-  for (HANDLE bad : {HANDLE(0), stale, GetStockObject(WHITE_BRUSH), kMadeUp}) {
+  for (HBITMAP bad : {HBITMAP{}, stale, HBITMAP(GetStockObject(WHITE_BRUSH)), Made<HBITMAP>(0x0BADF00D)}) {
     Int32 h = 7, w = 7;
     Int16 bits = 7;
     double size = 7;
@@ -220,13 +231,13 @@ TEST(GetBitmapInfo, SizesAtTwentyFourBitsWithPaddedRows) {
 
 TEST(InvalidateWindow, DesktopAndBadWindows) {
   EXPECT_EQ(InvalidateWindow(GetDesktopWindow()), True16);
-  EXPECT_EQ(InvalidateWindow(kMadeUp), False16);
+  EXPECT_EQ(InvalidateWindow(Made<HWND>(0x0BADF00D)), False16);
 }
 
 TEST(ToolkitBasics, RepeatedUseKeepsTheObjectCount) {
   SmallIcon si;
   MemorySurface target(8, 8);
-  const int before = LiveGdiObjects();
+  const int before = LiveGdi();
   for (int i = 0; i < 100; ++i) {
     HDC dc = CreateMemoryDC();
     HGDIOBJ saved = 0;
@@ -246,5 +257,5 @@ TEST(ToolkitBasics, RepeatedUseKeepsTheObjectCount) {
     TranslateColor(Colour(0x80000005u));
     GetSelectedBitmap(target.dc());
   }
-  EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_EQ(LiveGdi(), before);
 }

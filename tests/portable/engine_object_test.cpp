@@ -1,7 +1,8 @@
-// The engine object: its initial settings, the three check-mark cells read
-// back pixel by pixel, which cells each colour write rebuilds, system colour
-// writes, the menu font, and that nothing leaks between construction and
-// release.
+// The engine object, on both platforms: its initial settings, the three
+// check-mark cells read back pixel by pixel, which cells each colour write
+// rebuilds, system colour writes, the menu font, and that colour writes leak
+// nothing. (What its release frees, counted by kind, is the stand-in's:
+// tests/engine_object_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include <string>
 
 #include "engine/cPictavo.h"
-#include "platform/diagnostics.h"
+#include "tests/portable/portable_fixture.h"
 #include "tests/support/engine_probe.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 using Cell = cPictavoProbe::Cell;
 
 constexpr Colour kSysMenu = Colour(0x80000000u | COLOR_MENU);
+// System colour indices 0 to COLOR_MENUBAR.
+constexpr int kColourCount = 31;
 
 // The 21 pixels of the check glyph.
 bool IsGlyphPixel(int x, int y) {
@@ -28,7 +31,7 @@ bool IsGlyphPixel(int x, int y) {
 
 // Every pixel of a cell: foreground on the glyph, background elsewhere.
 void ExpectCell(HDC dc, COLORREF background, COLORREF foreground) {
-  ASSERT_NE(dc, 0u);
+  ASSERT_NE(dc, HDC{});
   int mismatches = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -44,16 +47,16 @@ void ExpectCell(HDC dc, COLORREF background, COLORREF foreground) {
 class SysColorGuard {
  public:
   SysColorGuard() {
-    for (int i = 0; i < COLOR_COUNT; ++i) saved_[i] = GetSysColor(i);
+    for (int i = 0; i < kColourCount; ++i) saved_[i] = GetSysColor(i);
   }
   ~SysColorGuard() {
-    int indices[COLOR_COUNT];
-    for (int i = 0; i < COLOR_COUNT; ++i) indices[i] = i;
-    SetSysColors(COLOR_COUNT, indices, saved_);
+    int indices[kColourCount];
+    for (int i = 0; i < kColourCount; ++i) indices[i] = i;
+    SetSysColors(kColourCount, indices, saved_);
   }
 
  private:
-  COLORREF saved_[COLOR_COUNT];
+  COLORREF saved_[kColourCount];
 };
 
 TEST(EngineObject, StartsFromTheSystemColoursAndMenuMetrics) {
@@ -69,8 +72,8 @@ TEST(EngineObject, StartsFromTheSystemColoursAndMenuMetrics) {
   EXPECT_EQ(e.DisabledColor(), Colour(GetSysColor(COLOR_GRAYTEXT)));
   EXPECT_EQ(cPictavoProbe::CellSize(e), GetSystemMetrics(SM_CYMENU));
   EXPECT_EQ(cPictavoProbe::TextOffset(e), GetSystemMetrics(SM_CYMENU) + 3);
-  EXPECT_EQ(e.FormHandle(), 0u);
-  EXPECT_EQ(e.hPreviousProc(), 0u);
+  EXPECT_EQ(e.FormHandle(), HWND{});
+  EXPECT_EQ(e.hPreviousProc(), WNDPROC{});
   EXPECT_EQ(e.WindowHasMenu(), False16);
   EXPECT_EQ(e.MenuItemCount(), 0);
 
@@ -89,7 +92,7 @@ TEST(EngineObject, MenuFontComesFromTheNonClientMetrics) {
   ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &m, 0));
   std::string face = "unchanged";
   const HFONT font = modPictavo::CreateMenuFont(True16, face);
-  ASSERT_NE(font, 0u);
+  ASSERT_NE(font, HFONT{});
   EXPECT_EQ(face, std::string(m.lfMenuFont.lfFaceName));
   LOGFONTA lf{};
   GetObjectA(font, sizeof lf, &lf);
@@ -173,7 +176,7 @@ TEST(CheckCells, ASystemColourPaintsAsItsCurrentValue) {
 
 TEST(CheckCells, ManyColourWritesLeakNothing) {
   cPictavo e;
-  const int live = pv::LiveGdiObjects();
+  const int live = pvtest::LiveGdi();
   for (int i = 0; i < 1000; ++i) {
     switch (i % 5) {
       case 0: e.BackColor_Selected(Colour(i * 0x010203 & 0xFFFFFF)); break;
@@ -183,20 +186,7 @@ TEST(CheckCells, ManyColourWritesLeakNothing) {
       case 4: e.DisabledColor(Colour(0xFFFFFF - i)); break;
     }
   }
-  EXPECT_EQ(pv::LiveGdiObjects(), live);
-}
-
-TEST(EngineObject, ReleaseFreesFontsAndCells) {
-  const int live = pv::LiveGdiObjects();
-  const int fonts = pv::LiveObjects(pv::ObjectKind::Font);
-  const int dcs = pv::LiveObjects(pv::ObjectKind::DC);
-  {
-    cPictavo e;
-    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Font), fonts + 2);
-    EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::DC), dcs + 3);
-    e.BackColor_Unselected(0x112233);
-  }
-  EXPECT_EQ(pv::LiveGdiObjects(), live);
+  EXPECT_EQ(pvtest::LiveGdi(), live);
 }
 
 TEST(EngineObject, TransparentColourIsStoredTranslated) {
