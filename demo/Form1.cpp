@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "demo/engine_options.h"
 #include "engine/cPictavo.h"
 
 namespace demo {
@@ -49,6 +50,9 @@ void Form1::OnLoad() {
   const std::shared_ptr<cPictavo> engine = std::make_shared<cPictavo>();
   modPictavo::gEngineForm1 = engine;
   cPictavo& e = *engine;
+  // This program's opt-in settings (FollowSystemColors, ScaleWithSystem),
+  // outside the documented start-up sequence that follows unchanged.
+  ApplyStartupEngineOptions(e);
   e.MenuSelectType(msOutlinePicture);
   e.ShowGraphicalCheck(False16);
   e.TransparentBitmaps(True16);

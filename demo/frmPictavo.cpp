@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "demo/demo_windows.h"
+#include "demo/engine_options.h"
 #include "demo/resource_ids.h"
 #include "engine/cPictavo.h"
 #include "engine/modPictavo.h"
@@ -74,6 +75,9 @@ PictureRef FrmPictavo::MenuPic(int index) { return form_->Get("imgMenuPic", inde
 void FrmPictavo::Load() {
   modPictavo::gEngineMain = std::make_shared<cPictavo>();
   cPictavo& engine = *modPictavo::gEngineMain;
+  // This program's opt-in settings (FollowSystemColors, ScaleWithSystem),
+  // outside the documented start-up sequence that follows unchanged.
+  ApplyStartupEngineOptions(engine);
   engine.MenuSelectType(msOutlinePicture);
   engine.ShowGraphicalCheck(False16);
   engine.TransparentBitmaps(True16);

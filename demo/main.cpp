@@ -6,10 +6,12 @@
 //
 //   pictavo-demo                               a window (needs a display)
 //   pictavo-demo --headless [--script FILE] [--out DIR] [--objects]
+//   ... [--scheme classic|dark|contrast] [--scale 1|2|3] [--cues on|off]
 //
 // Exit status: 0 done, 1 a run that failed (bad script line, file not
 // written, item not found, program ended before its script, no window,
 // objects left alive with --objects), 2 bad arguments.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +22,11 @@
 #include <system_error>
 
 #include "demo/demo_windows.h"
+#include "demo/engine_options.h"
 #include "demo/frmPictavo.h"
 #include "demo/tour.h"
 #include "engine/modPictavo.h"
+#include "platform/colour_schemes.h"
 #include "platform/diagnostics.h"
 #include "platform/display/headless_presenter.h"
 #include "platform/display/menu_names.h"
@@ -34,12 +38,18 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pictavo-demo [--headless] [--script FILE] [--out DIR] [--objects]\n"
+    "                    [--scheme classic|dark|contrast] [--scale 1|2|3] [--cues on|off]\n"
     "  (no options)    show the demo in a window (needs a display)\n"
     "  --headless      run without a window: the script, or the built-in tour\n"
     "  --script FILE   commands to run headless, one a line (implies --headless)\n"
     "  --out DIR       where shots and dumps go (default: the current folder)\n"
     "  --objects       at the end, print the platform's live objects by kind\n"
     "                  (all should be 0) and fail if any is left\n"
+    "  --scheme NAME   the desktop's colour scheme: classic (default), dark or contrast\n"
+    "  --scale N       the desktop at 96 x N dots per inch, N 1 (default), 2 or 3; the\n"
+    "                  engines draw at that scale\n"
+    "  --cues off      access keys underlined only once the keyboard is used (default on:\n"
+    "                  always underlined)\n"
     "environment: PICTAVO_SCALE=N scales the window; PICTAVO_SHOT_DIR=DIR makes F12\n"
     "write what the window shows and the dump there.\n";
 
@@ -49,6 +59,10 @@ struct Options {
   std::string out = ".";
   bool objects = false;
   bool help = false;
+  pv::ColourScheme scheme = pv::ColourScheme::Standard;
+  int scale = 1;
+  bool scaleGiven = false;
+  bool cues = true;
 };
 
 // False (with a message) for unknown or incomplete arguments.
@@ -71,6 +85,22 @@ bool ParseArgs(int argc, char** argv, Options* o, std::string* error) {
       outGiven = true;
     } else if (a == "--objects") {
       o->objects = true;
+    } else if (a == "--scheme") {
+      std::string name;
+      if (!value(&name)) return false;
+      if (!pv::ColourSchemeFromName(name, &o->scheme))
+        return *error = "--scheme is classic, dark or contrast, not '" + name + "'", false;
+    } else if (a == "--scale") {
+      std::string n;
+      if (!value(&n)) return false;
+      if (n != "1" && n != "2" && n != "3") return *error = "--scale is 1, 2 or 3, not '" + n + "'", false;
+      o->scale = n[0] - '0';
+      o->scaleGiven = true;
+    } else if (a == "--cues") {
+      std::string v;
+      if (!value(&v)) return false;
+      if (v != "on" && v != "off") return *error = "--cues is on or off, not '" + v + "'", false;
+      o->cues = v == "on";
     } else if (a == "--help" || a == "-h") {
       o->help = true;
     } else {
@@ -183,6 +213,30 @@ int RunWindow(const Options& o) {
   return ran && clean ? 0 : 1;
 }
 
+// The desktop as the options ask, before the display and the first window:
+// its scale, its colour scheme and its keyboard cues, and the engine
+// settings that go with them. False (with a message) when one is refused.
+bool StartDesktop(const Options& o) {
+  if (!pv::SetDesktopScale(o.scale)) {
+    std::fprintf(stderr, "pictavo-demo: the desktop cannot be scaled by %d\n", o.scale);
+    return false;
+  }
+  if (!pv::ApplyColourScheme(o.scheme)) {
+    std::fprintf(stderr, "pictavo-demo: the %s colour scheme was refused\n", pv::ColourSchemeName(o.scheme));
+    return false;
+  }
+  // SPI_SETKEYBOARDCUES takes the BOOL as pvParam itself.
+  if (!SystemParametersInfoA(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(intptr_t(o.cues ? TRUE : FALSE)), 0)) {
+    std::fprintf(stderr, "pictavo-demo: the keyboard cues setting was refused\n");
+    return false;
+  }
+  // The engines follow a scheme changed while the program runs, and draw at
+  // the desktop's scale when one was asked for.
+  demo::StartupEngineOptions().followSystemColors = true;
+  demo::StartupEngineOptions().scaleWithSystem = o.scaleGiven;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,5 +256,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pictavo-demo: no display; running the tour headless\n");
     o.headless = true;
   }
+  if (!StartDesktop(o)) return 1;
   return o.headless ? RunHeadless(o) : RunWindow(o);
 }

@@ -1,12 +1,15 @@
 #include "demo/tour.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "demo/demo_windows.h"
 #include "demo/frmPictavo.h"
 #include "engine/cPictavo.h"
 #include "engine/modPictavo.h"
+#include "platform/colour_schemes.h"
 #include "platform/forms/screen_units.h"
 #include "platform/user.h"
 
@@ -62,6 +65,69 @@ POINT ControlCentre(forms::Form& form, const char* name) {
   return at;
 }
 
+// The scheme whose colours the desktop has now (menu, highlight, window
+// and text); the classic one when it has none of them whole.
+pv::ColourScheme CurrentScheme() {
+  const pv::ColourScheme schemes[] = {pv::ColourScheme::Dark, pv::ColourScheme::HighContrastBlack};
+  for (pv::ColourScheme s : schemes) {
+    bool all = true;
+    for (int index : {COLOR_MENU, COLOR_MENUTEXT, COLOR_HIGHLIGHT, COLOR_WINDOW, COLOR_BTNFACE})
+      all = all && GetSysColor(index) == pv::SchemeColour(s, index);
+    if (all) return s;
+  }
+  return pv::ColourScheme::Standard;
+}
+
+void SetKeyboardCues(bool always) {
+  SystemParametersInfoA(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(intptr_t(always ? TRUE : FALSE)), 0);
+}
+
+// The File menu in the dark and the high-contrast scheme, each switched
+// while the program runs, as a person switches it: the engines follow
+// (FollowSystemColors). Then the scheme the program started in again.
+void AppendSchemes(pv::HeadlessPresenter& runner) {
+  const std::string leave = kLeave;
+  const std::shared_ptr<pv::ColourScheme> start = std::make_shared<pv::ColourScheme>();
+  struct Shown {
+    pv::ColourScheme scheme;
+    const char* name;
+  };
+  const Shown shown[] = {{pv::ColourScheme::Dark, "60-scheme-dark-file"},
+                         {pv::ColourScheme::HighContrastBlack, "61-scheme-contrast-file"}};
+  bool first = true;
+  for (const Shown& s : shown) {
+    runner.AppendStep([leave, start, s, first] {
+      if (first) *start = CurrentScheme();
+      pv::ApplyColourScheme(s.scheme);
+      return Script("hover &File/&Open\n" + Capture(s.name) + leave);
+    });
+    first = false;
+  }
+  runner.AppendStep([start] {
+    pv::ApplyColourScheme(*start);
+    return Commands{};
+  });
+}
+
+// The File menu with keyboard cues off: opened by the mouse it hides its
+// underlines, opened by Alt+F it shows them. The main window starts as one
+// that has not seen the keyboard yet; the cues are set back as they were.
+void AppendCuesOff(pv::HeadlessPresenter& runner, FrmPictavo& main) {
+  const std::string leave = kLeave;
+  const std::shared_ptr<BOOL> before = std::make_shared<BOOL>(TRUE);
+  runner.AppendStep([leave, before, &main] {
+    SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, before.get(), 0);
+    SetKeyboardCues(false);
+    SendMessageA(main.form().hWnd(), WM_CHANGEUISTATE, MAKELONG(UIS_SET, UISF_HIDEACCEL), 0);
+    return Script("hover &File/&Open\n" + Capture("70-cues-off-mouse") + leave + "key Alt+F\nwait-popup\n" +
+                  Capture("71-cues-off-keyboard") + leave);
+  });
+  runner.AppendStep([before] {
+    SetKeyboardCues(*before != FALSE);
+    return Commands{};
+  });
+}
+
 }  // namespace
 
 std::string EngineItemCaption(HMENU menu, int position) {
@@ -91,10 +157,13 @@ void AppendTour(pv::HeadlessPresenter& runner, FrmPictavo& main) {
   text += "click-control frmPictavo.optBitmap\nhover &File/&Open\n" + Capture("22-bitmaps-transparent") + leave +
           "click-control frmPictavo.optTransFALSE\nhover &File/&Open\n" + Capture("23-bitmaps-opaque") + leave +
           "click-control frmPictavo.optTransTRUE\nclick-control frmPictavo.optIcon\n";
+  runner.Append(Script(text));
+  AppendSchemes(runner);
+  AppendCuesOff(runner, main);
   // The colour picker over the main window; the colour at the chart's
   // centre locked by a click, kept while the pointer goes to OK, and shown
   // as the selected items' back colour in the next paint.
-  text += "click-control frmPictavo.cmdBackClr_Sel\nclick-control Form2.picColor\n" + Capture("30-colour-picker") +
+  text = "click-control frmPictavo.cmdBackClr_Sel\nclick-control Form2.picColor\n" + Capture("30-colour-picker") +
           "click-control Form2.cmdOK\nhover &File/&Open\n" + Capture("31-colour-chosen") + leave;
   runner.Append(Script(text));
 

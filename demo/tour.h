@@ -1,8 +1,9 @@
 // The built-in headless tour of the demo (stand-in only): every menu of
 // the main window in each selection style, graphical checks, the bitmap
-// set with and without transparency, the colour picker and a colour it
-// chose, the second window beside the main one and the right-click popup,
-// a shot and a dump of each. It acts as a person does: by captions and
+// set with and without transparency, the File menu in the dark and
+// high-contrast schemes and with keyboard cues off (by mouse and by
+// keyboard), the colour picker and a colour it chose, the second window
+// beside the main one and the right-click popup, a shot and a dump of each. It acts as a person does: by captions and
 // control names, and at points worked out when each step runs.
 #pragma once
 

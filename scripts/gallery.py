@@ -4,14 +4,29 @@ popups, from the dump beside each shot) and writes them as small PNGs.
 
     gallery.py TOUR_DIR OUT_DIR NAME...   crops TOUR_DIR/NAME.png into OUT_DIR
     NAME:popup                            crops to the open popups alone
+    NAME:menu                             the open popups and the menu-bar
+                                          item they hang from
+    NAME=OUT                              writes OUT_DIR/OUT.png instead
+    gallery.py --demo DEMO OUT_DIR        runs DEMO's tour at scale 1 and at
+                                          scale 2 and writes the README's set
 
 Standard library only: reads and writes 8-bit RGB/RGBA PNGs with zlib.
 """
 import json
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
+
+# The README's gallery: (scale of the tour run, the shot and its crop).
+README_SET = [(1, n) for n in (
+    '01-main-window', '10-standard-file:popup', '11-picture-only-file:popup', '12-outline-picture-file:popup',
+    '12-outline-picture-edit', '13-outline-all-file:popup', '20-graphical-checks:popup',
+    '22-bitmaps-transparent:popup', '23-bitmaps-opaque:popup', '30-colour-picker', '31-colour-chosen:popup',
+    '41-second-window-file', '50-right-click-popup', '60-scheme-dark-file', '61-scheme-contrast-file:popup',
+    '70-cues-off-mouse:menu', '71-cues-off-keyboard:menu')] + [(2, '12-outline-picture-file:popup=80-scale-2-file')]
 
 
 def read_png(path):
@@ -59,9 +74,11 @@ def write_png(path, width, rows):
                 chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
-def bounds(dump, popups_only, margin=6):
+def bounds(dump, part, margin=6):
     boxes = [p['rect'] for p in dump['popups']]
-    if not popups_only or not boxes:
+    if part == 'menu':
+        boxes += [i['rect'] for w in dump['windows'] for i in w.get('menuBar', []) if i.get('highlighted')]
+    if part not in ('popup', 'menu') or not boxes:
         boxes += [w['rect'] for w in dump['windows'] if w.get('visible', True)]
     left = min(b['left'] for b in boxes) - margin
     top = min(b['top'] for b in boxes) - margin
@@ -71,18 +88,39 @@ def bounds(dump, popups_only, margin=6):
     return max(0, left), max(0, top), min(s['width'], right), min(s['height'], bottom)
 
 
+def crop(src, out, spec):
+    spec, _, target = spec.partition('=')
+    name, _, part = spec.partition(':')
+    dump = json.load(open(os.path.join(src, name + '.json')))
+    width, height, rows = read_png(os.path.join(src, name + '.png'))
+    left, top, right, bottom = bounds(dump, part)
+    path = os.path.join(out, (target or name) + '.png')
+    write_png(path, right - left, [r[left * 3:right * 3] for r in rows[top:bottom]])
+    print(path)
+
+
+def run_tours(demo, out):
+    os.makedirs(out, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        for scale in sorted({s for s, _ in README_SET}):
+            tour = os.path.join(tmp, 'scale%d' % scale)
+            subprocess.run([demo, '--headless', '--out', tour, '--scale', str(scale)], check=True,
+                           stdout=subprocess.DEVNULL)
+            for s, spec in README_SET:
+                if s == scale:
+                    crop(tour, out, spec)
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == '--demo':
+        run_tours(sys.argv[2], sys.argv[3])
+        return
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     src, out, names = sys.argv[1], sys.argv[2], sys.argv[3:]
     os.makedirs(out, exist_ok=True)
     for spec in names:
-        name, _, part = spec.partition(':')
-        dump = json.load(open(os.path.join(src, name + '.json')))
-        width, height, rows = read_png(os.path.join(src, name + '.png'))
-        left, top, right, bottom = bounds(dump, part == 'popup')
-        write_png(os.path.join(out, name + '.png'), right - left, [r[left * 3:right * 3] for r in rows[top:bottom]])
-        print(os.path.join(out, name + '.png'))
+        crop(src, out, spec)
 
 
 if __name__ == '__main__':

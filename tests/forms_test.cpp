@@ -104,6 +104,20 @@ TEST_F(FormsTest, ScreenUnitsAreFifteenTwipsPerPixel) {
   EXPECT_EQ(forms::PixelsFromTwipsX(8), 1);
 }
 
+// At 192 dpi a pixel is 7.5 twips: a form keeps its designed size, twice
+// its pixels at 96 dpi, and twips come back from pixels unchanged.
+TEST_F(FormsTest, ScreenUnitsFollowTheScaledDotsPerInch) {
+  ASSERT_TRUE(pv::SetDesktopScale(2));
+  EXPECT_EQ(forms::PixelsFromTwipsX(7740), 1032);
+  EXPECT_EQ(forms::PixelsFromTwipsY(4425), 590);
+  EXPECT_EQ(forms::TwipsFromPixelsX(1032), 7740);
+  EXPECT_EQ(forms::TwipsFromPixelsY(3), 23);  // 22.5, halves away from zero
+  EXPECT_EQ(forms::PixelAtTwipsX(14), 1);
+  EXPECT_EQ(forms::PixelAtTwipsX(15), 2);
+  EXPECT_EQ(forms::ScreenWidthTwips(), GetSystemMetrics(SM_CXSCREEN) * 15 / 2);
+  EXPECT_TRUE(pv::SetDesktopScale(1));
+}
+
 TEST_F(FormsTest, LoadBuildsTheWindowBeforeTheLoadEventAndShowCentresIt) {
   forms::Form form(SmallForm());
   HWND seenInLoad = 0;

@@ -578,7 +578,8 @@ TEST(HeadlessTour, WritesEveryState) {
   const std::map<std::string, size_t> popups{
       {"01-main-window", 0},     {"10-standard-file", 1},       {"10-standard-edit", 2},
       {"13-outline-all-program", 1}, {"20-graphical-checks", 1}, {"22-bitmaps-transparent", 1},
-      {"23-bitmaps-opaque", 1},  {"30-colour-picker", 0}, {"31-colour-chosen", 1}, {"41-second-window-file", 1}, {"50-right-click-popup", 1}};
+      {"23-bitmaps-opaque", 1},  {"30-colour-picker", 0}, {"31-colour-chosen", 1}, {"41-second-window-file", 1}, {"50-right-click-popup", 1},
+      {"60-scheme-dark-file", 1}, {"61-scheme-contrast-file", 1}, {"70-cues-off-mouse", 1}, {"71-cues-off-keyboard", 1}};
   for (const auto& [name, count] : popups) {
     Json j;
     ASSERT_TRUE(pvtest::ReadJsonFile(dir + "/" + name + ".json", &j)) << name;

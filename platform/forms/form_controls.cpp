@@ -320,7 +320,7 @@ COLORREF Control::Point(int xTwips, int yTwips) const {
   if (!state_ || !state_->canvasDC) return CLR_INVALID;
   // Twips inside a pixel belong to it: truncation, not rounding.
   if (xTwips < 0 || yTwips < 0) return CLR_INVALID;
-  const int x = xTwips / TwipsPerPixelX(), y = yTwips / TwipsPerPixelY();
+  const int x = PixelAtTwipsX(xTwips), y = PixelAtTwipsY(yTwips);
   if (x >= state_->canvasSize.cx || y >= state_->canvasSize.cy) return CLR_INVALID;
   return GetPixel(state_->canvasDC, x, y);
 }

@@ -22,16 +22,20 @@ int Rounded(long long num, long long den) {
   return int(num >= 0 ? (num + half) / den : -((-num + half) / den));
 }
 
+int Floored(long long num, long long den) { return int(num >= 0 ? num / den : -((-num + den - 1) / den)); }
+
 }  // namespace
 
 int TwipsPerPixelX() { return kTwipsPerInch / LogicalPixelsPerInch(LOGPIXELSX); }
 int TwipsPerPixelY() { return kTwipsPerInch / LogicalPixelsPerInch(LOGPIXELSY); }
-int ScreenWidthTwips() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }
-int ScreenHeightTwips() { return GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY(); }
+int ScreenWidthTwips() { return TwipsFromPixelsX(GetSystemMetrics(SM_CXSCREEN)); }
+int ScreenHeightTwips() { return TwipsFromPixelsY(GetSystemMetrics(SM_CYSCREEN)); }
 
-int PixelsFromTwipsX(int twips) { return Rounded(twips, TwipsPerPixelX()); }
-int PixelsFromTwipsY(int twips) { return Rounded(twips, TwipsPerPixelY()); }
-int TwipsFromPixelsX(int pixels) { return pixels * TwipsPerPixelX(); }
-int TwipsFromPixelsY(int pixels) { return pixels * TwipsPerPixelY(); }
+int PixelsFromTwipsX(int twips) { return Rounded(1LL * twips * LogicalPixelsPerInch(LOGPIXELSX), kTwipsPerInch); }
+int PixelsFromTwipsY(int twips) { return Rounded(1LL * twips * LogicalPixelsPerInch(LOGPIXELSY), kTwipsPerInch); }
+int TwipsFromPixelsX(int pixels) { return Rounded(1LL * pixels * kTwipsPerInch, LogicalPixelsPerInch(LOGPIXELSX)); }
+int TwipsFromPixelsY(int pixels) { return Rounded(1LL * pixels * kTwipsPerInch, LogicalPixelsPerInch(LOGPIXELSY)); }
+int PixelAtTwipsX(int twips) { return Floored(1LL * twips * LogicalPixelsPerInch(LOGPIXELSX), kTwipsPerInch); }
+int PixelAtTwipsY(int twips) { return Floored(1LL * twips * LogicalPixelsPerInch(LOGPIXELSY), kTwipsPerInch); }
 
 }  // namespace forms

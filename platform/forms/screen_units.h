@@ -3,11 +3,15 @@
 // twips, and conversions between twips and pixels.
 //
 // Rule: twips become pixels rounded to the nearest pixel, halves away from
-// zero, so that adjacent controls meet without gaps.
+// zero, so that adjacent controls meet without gaps. The conversions use
+// the pixels per inch themselves, not the whole twips per pixel, so that a
+// screen whose twips per pixel is not whole (7.5 at 192 dpi) keeps the
+// sizes a form was designed with.
 #pragma once
 
 namespace forms {
 
+// Whole twips per pixel, truncated (7 at 192 dpi): for display only.
 int TwipsPerPixelX();
 int TwipsPerPixelY();
 int ScreenWidthTwips();
@@ -17,5 +21,10 @@ int PixelsFromTwipsX(int twips);
 int PixelsFromTwipsY(int twips);
 int TwipsFromPixelsX(int pixels);
 int TwipsFromPixelsY(int pixels);
+
+// The pixel a point in twips lies in (twips inside a pixel belong to it:
+// truncation, not rounding); negative twips give a negative pixel.
+int PixelAtTwipsX(int twips);
+int PixelAtTwipsY(int twips);
 
 }  // namespace forms
