@@ -16,9 +16,8 @@ function(pictavo_portable_layer name)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
-  # The link check is a program of its own. Not yet ported: the form
-  # toolkit's picture files, which still reach the stand-in's service.
-  list(FILTER srcs EXCLUDE REGEX "/(platform/windows/link_check|platform/forms/picture_io)\\.cpp$")
+  # The link check is a program of its own.
+  list(FILTER srcs EXCLUDE REGEX "/platform/windows/link_check\\.cpp$")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
