@@ -2,9 +2,9 @@
 # cmake/toolchain-mingw32.cmake): the portable layers, the toolkit, the
 # engine and the form toolkit, as static libraries against the platform's
 # own headers through the seams in platform/windows, whose own sources
-# (files, picture files) make this build's pictavo_platform. The stand-in
-# (platform/gdi, user, ole, display), the tests, the benchmarks and the demo
-# are not part of it yet.
+# (files, picture files) make this build's pictavo_platform; and the demo
+# (cmake/windows_demo.cmake). The stand-in (platform/gdi, user, ole,
+# display) and the benchmarks are not part of it.
 
 set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Werror)
@@ -16,9 +16,8 @@ function(pictavo_portable_layer name)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
-  # The link check is a program of its own. Not yet ported: the form
-  # toolkit's picture files, which still reach the stand-in's service.
-  list(FILTER srcs EXCLUDE REGEX "/(platform/windows/link_check|platform/forms/picture_io)\\.cpp$")
+  # The link check is a program of its own.
+  list(FILTER srcs EXCLUDE REGEX "/platform/windows/link_check\\.cpp$")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${PICTAVO_SEAM_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
@@ -33,11 +32,13 @@ pictavo_portable_layer(pictavo_toolkit DIRS toolkit DEPS pictavo_platform)
 pictavo_portable_layer(pictavo_engine DIRS engine DEPS pictavo_toolkit)
 pictavo_portable_layer(pictavo_forms DIRS platform/forms DEPS pictavo_platform)
 
+include(${CMAKE_SOURCE_DIR}/cmake/windows_demo.cmake)
+
 # The stand-in's constants and structure sizes that the portable layers use,
 # checked at compile time against the platform's headers: a difference stops
 # this build and names the constant or structure.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(PICTAVO_PORTABLE_DIRS engine toolkit platform/forms)
+set(PICTAVO_PORTABLE_DIRS engine toolkit platform/forms demo)
 file(GLOB stand_in_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h
      ${CMAKE_SOURCE_DIR}/platform/ole/*.h)
 set(portable_srcs)

@@ -540,6 +540,10 @@ constexpr UINT WM_MOUSELAST = 0x0209;
 constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+// Kept, not acted on: a child with it is painted after its siblings and left
+// out of its parent's WS_CLIPCHILDREN clipping on the platform; the
+// stand-in's group boxes paint their whole inside themselves.
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
 constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 constexpr UINT SC_MOVE = 0xF010;
 constexpr UINT SC_MOUSEMENU = 0xF090;

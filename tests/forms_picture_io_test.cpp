@@ -38,15 +38,15 @@ TEST_F(FormsPictureIo, ResourcePicturesOfEachKindSaveAndLoadBack) {
     auto pic = forms::LoadResPicture(c.id, c.kind, &error);
     ASSERT_TRUE(pic);
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(pic->Type(), c.type);
+    EXPECT_EQ(pic.Type(), c.type);
     const std::string path = dir_ + c.file;
-    EXPECT_EQ(forms::SavePicture(*pic, path), 0);
+    EXPECT_EQ(forms::SavePicture(pic, path), 0);
     auto again = forms::LoadPicture(path, &error);
     ASSERT_TRUE(again);
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(again->Type(), c.type);
-    EXPECT_EQ(again->Width(), pic->Width());
-    EXPECT_EQ(again->Height(), pic->Height());
+    EXPECT_EQ(again.Type(), c.type);
+    EXPECT_EQ(again.Width(), pic.Width());
+    EXPECT_EQ(again.Height(), pic.Height());
     std::remove(path.c_str());
   }
 }
@@ -74,8 +74,8 @@ TEST_F(FormsPictureIo, DataAndErrors) {
   std::remove(text.c_str());
   auto empty = forms::LoadPicture("", &error);
   ASSERT_TRUE(empty);
-  EXPECT_EQ(empty->Type(), PICTYPE_NONE);
-  EXPECT_EQ(forms::SavePicture(*empty, dir_ + "/io_empty.bmp"), forms::kErrInvalidPicture);
+  EXPECT_EQ(empty.Type(), PICTYPE_NONE);
+  EXPECT_EQ(forms::SavePicture(empty, dir_ + "/io_empty.bmp"), forms::kErrInvalidPicture);
 }
 
 }  // namespace

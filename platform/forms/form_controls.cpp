@@ -138,7 +138,11 @@ Result CreateControls(FormState& f) {
                                 r.left, r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
                                 HMENU(intptr_t(c->id)), 0, nullptr);
     } else {
-      c->hwnd = CreateWindowExA(0, "Button", c->caption.c_str(), style | ButtonStyle(*c), r.left,
+      // A frame paints only its line and caption, so the form must paint
+      // its inside: WS_EX_TRANSPARENT keeps it out of the form's
+      // WS_CLIPCHILDREN clipping.
+      const DWORD exStyle = d.kind == ControlKind::Frame ? WS_EX_TRANSPARENT : 0;
+      c->hwnd = CreateWindowExA(exStyle, "Button", c->caption.c_str(), style | ButtonStyle(*c), r.left,
                                 r.top, r.right - r.left, r.bottom - r.top, f.hwnd,
                                 HMENU(intptr_t(c->id)), 0, nullptr);
     }

@@ -1,10 +1,12 @@
-// Picture files and resources for forms, over the platform's picture-file
-// service and its resource calls.
+// Picture files and resources for forms, over the picture-file and file
+// seams and the platform's resource calls.
 #include "platform/forms/picture_io.h"
 
-#include "platform/kernel.h"
-#include "platform/ole/picture_files.h"
-#include "platform/user.h"
+#include <random>
+
+#include "seam_files.h"
+#include "seam_picture_files.h"
+#include "seam_win32.h"
 
 namespace forms {
 
@@ -26,6 +28,15 @@ void Report(int* error, int value) {
 
 bool ValidId(int id) { return id >= 1 && id <= 32767; }
 
+// The name of the new file written beside a saved one.
+std::string RandomSuffix() {
+  static std::mt19937 gen{std::random_device{}()};
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string s(6, 'x');
+  for (char& c : s) c = kChars[gen() % (sizeof kChars - 1)];
+  return s;
+}
+
 }  // namespace
 
 std::string ErrorText(int error, int resourceId) {
@@ -41,25 +52,36 @@ std::string ErrorText(int error, int resourceId) {
   }
 }
 
-std::shared_ptr<Picture> LoadPicture(const std::string& path, int* error) {
+PictureRef LoadPicture(const std::string& path, int* error) {
   Report(error, 0);
-  if (path.empty()) return Picture::Empty();
-  std::shared_ptr<Picture> pic;
-  const HRESULT hr = LoadPictureFromFile(path.c_str(), &pic);
+  PictureRef pic;
+  if (path.empty()) {
+    PICTDESC d{};
+    d.cbSizeofstruct = sizeof d;
+    d.picType = PICTYPE_NONE;
+    const HRESULT hr = seam::CreatePictureIndirect(d, FALSE, pic);
+    Report(error, ErrorOf(hr));
+    return hr == S_OK ? pic : PictureRef();
+  }
+  const HRESULT hr = seam::LoadPictureFromFile(path, pic);
   Report(error, ErrorOf(hr));
-  return hr == S_OK ? pic : nullptr;
+  return hr == S_OK ? pic : PictureRef();
 }
 
-int SavePicture(const Picture& picture, const std::string& path) {
+int SavePicture(const PictureRef& picture, const std::string& path) {
   if (path.empty()) return kErrPathFileAccess;
-  return ErrorOf(SavePictureToFile(picture, path.c_str()));
+  std::vector<uint8_t> bytes;
+  const HRESULT hr = seam::SavePictureToBytes(picture, bytes);
+  if (hr != S_OK) return ErrorOf(hr);
+  return seam::WriteWholeFile(path, bytes.data(), bytes.size(), RandomSuffix) ? 0
+                                                                               : kErrPathFileAccess;
 }
 
-std::shared_ptr<Picture> LoadResPicture(int id, ResPictureKind kind, int* error) {
+PictureRef LoadResPicture(int id, ResPictureKind kind, int* error) {
   Report(error, 0);
   if (!ValidId(id)) {
     Report(error, kErrInvalidArgument);
-    return nullptr;
+    return {};
   }
   const HMODULE module = GetModuleHandleA(nullptr);
   const LPCSTR name = MAKEINTRESOURCEA(WORD(id));
@@ -68,7 +90,7 @@ std::shared_ptr<Picture> LoadResPicture(int id, ResPictureKind kind, int* error)
                                                      : RT_GROUP_CURSOR;
   if (!FindResourceA(module, name, type)) {
     Report(error, kErrResourceNotFound);
-    return nullptr;
+    return {};
   }
   const UINT imageType = kind == ResPictureKind::Bitmap ? IMAGE_BITMAP
                          : kind == ResPictureKind::Icon ? IMAGE_ICON
@@ -76,25 +98,26 @@ std::shared_ptr<Picture> LoadResPicture(int id, ResPictureKind kind, int* error)
   const HANDLE h = LoadImageA(module, name, imageType, 0, 0, LR_DEFAULTCOLOR);
   if (!h) {
     Report(error, kErrInvalidPicture);
-    return nullptr;
+    return {};
   }
   PICTDESC d{};
   d.cbSizeofstruct = sizeof d;
   if (kind == ResPictureKind::Bitmap) {
     d.picType = PICTYPE_BITMAP;
-    d.bmp.hbitmap = h;
+    d.bmp.hbitmap = static_cast<HBITMAP>(h);
   } else {
     d.picType = PICTYPE_ICON;
-    d.icon.hicon = h;
+    d.icon.hicon = static_cast<HICON>(h);
   }
-  std::shared_ptr<Picture> pic;
-  if (OleCreatePictureIndirect(&d, IID_IPictureDisp, TRUE, &pic) != S_OK) {
+  PictureRef pic;
+  if (seam::CreatePictureIndirect(d, TRUE, pic) != S_OK || !pic) {
+    // A refused handle stays ours.
     if (kind == ResPictureKind::Bitmap)
       DeleteObject(h);
     else
-      DestroyIcon(h);
+      DestroyIcon(static_cast<HICON>(h));
     Report(error, kErrInvalidPicture);
-    return nullptr;
+    return {};
   }
   return pic;
 }

@@ -7,11 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ole/picture.h"
+#include "seam_picture.h"
 
 namespace forms {
 
@@ -26,12 +25,14 @@ std::string ErrorText(int error, int resourceId = 0);
 enum class ResPictureKind { Bitmap = 0, Icon = 1, Cursor = 2 };
 
 // A BMP or ICO file as a picture; an empty path gives an empty picture.
-std::shared_ptr<Picture> LoadPicture(const std::string& path, int* error = nullptr);
+PictureRef LoadPicture(const std::string& path, int* error = nullptr);
 // Writes the picture in its own kind's format (bitmap: BMP, icon: ICO).
-int SavePicture(const Picture& picture, const std::string& path);
+// An empty picture is kErrInvalidPicture; the file is replaced whole or
+// left as it was.
+int SavePicture(const PictureRef& picture, const std::string& path);
 // The program's bitmap, icon or cursor resource `id` (1..32767), at its own
 // size (an icon: its image nearest the system icon size).
-std::shared_ptr<Picture> LoadResPicture(int id, ResPictureKind kind, int* error = nullptr);
+PictureRef LoadResPicture(int id, ResPictureKind kind, int* error = nullptr);
 // The bytes of the program's custom resource `id` of type `typeName`.
 std::vector<uint8_t> LoadResData(int id, const std::string& typeName, int* error = nullptr);
 
