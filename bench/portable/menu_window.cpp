@@ -10,11 +10,13 @@ namespace pvbench {
 namespace {
 
 constexpr char kClass[] = "PictavoBenchMenuWindow";
-// Idles of the current OpenAndClose; the first one posts the Escape key.
+// Idles of the current OpenAndClose with the popup shown; the first one
+// posts the Escape key.
 int g_idles = 0;
 
 LRESULT MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_ENTERIDLE && wParam == MSGF_MENU) {
+  // lParam is the menu's window.
+  if (msg == WM_ENTERIDLE && wParam == MSGF_MENU && IsWindowVisible(HWND(lParam))) {
     if (g_idles++ == 0) PostMessageA(HWND(lParam), WM_KEYDOWN, VK_ESCAPE, 0);
     return 0;
   }

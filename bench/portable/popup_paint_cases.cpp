@@ -60,8 +60,10 @@ HICON BorderedIcon(COLORREF colour) {
   return icon;
 }
 
+COLORREF PictureColour(int i) { return RGB(BYTE(40 + 10 * i), 120, BYTE(200 - 8 * i)); }
+
 PictureRef MakePicture(int i) {
-  const COLORREF colour = RGB(BYTE(40 + 10 * i), 120, BYTE(200 - 8 * i));
+  const COLORREF colour = PictureColour(i);
   Int32 error = 0;
   std::string text;
   if (i % 2 == 1)
@@ -101,6 +103,9 @@ void BM_DrawItem_popup_20items(State& state) {
       }
       pvbench::ClobberMemory();
     }
+    // The first item's picture sits in the cell at its left.
+    if (GetPixel(popup.dc(), itemHeight / 2, itemHeight / 2) != PictureColour(0))
+      state.SkipWithError("the first item's picture was not painted");
   }
   engine->Form_Detach();
   modPictavo::gEngineMain.reset();
