@@ -7,6 +7,9 @@ import json
 import sys
 
 GOAL = 1 / 3  # the stand-in's time over Wine's, at most
+# Cases that measure the machine rather than either platform: shown with
+# no goal, and the whole-screen copy is given as a multiple of them.
+REFERENCES = {"BM_memcpy_screen": "BM_BitBlt_SRCCOPY_screen"}
 UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -43,11 +46,18 @@ def main():
             missed.append(n)
             continue
         ratio = a / b
+        if n in REFERENCES:
+            print(f"{n:<{width}}  {shown(a):>10}  {shown(b):>10}  {ratio:>13.4f}  (reference, no goal)")
+            continue
         ok = ratio <= GOAL
         if not ok:
             missed.append(n)
         print(f"{n:<{width}}  {shown(a):>10}  {shown(b):>10}  {ratio:>13.4f}  {b / a:>6.1f}x"
               f"{'' if ok else '  MISSED (goal: 3x)'}")
+    for ref, case in REFERENCES.items():
+        if all(n in t for t in (stand_in, wine) for n in (ref, case)):
+            print(f"{case} over {ref}: stand-in {stand_in[case] / stand_in[ref]:.2f}x, "
+                  f"Wine {wine[case] / wine[ref]:.2f}x (a copy cannot beat the memory's own speed)")
     if missed:
         print(f"{len(missed)} case(s) missed the goal of 3x (figures move about 10% from run to run)")
     return 0
