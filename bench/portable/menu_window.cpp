@@ -46,7 +46,7 @@ MenuWindow::MenuWindow() {
   }
   const HMENU bar = CreateMenu();
   AppendMenuA(bar, MF_POPUP, uintptr_t(file_), "&File");
-  hwnd_ = CreateWindowExA(0, kClass, "Menu bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 480, 420,
+  hwnd_ = CreateWindowExA(0, kClass, "Menu bench", WS_OVERLAPPEDWINDOW, 40, 40, 480, 420,
                           HWND{}, HMENU{}, GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) {
     DestroyMenu(bar);
@@ -54,7 +54,6 @@ MenuWindow::MenuWindow() {
     return;
   }
   SetMenu(hwnd_, bar);
-  UpdateWindow(hwnd_);
 }
 
 MenuWindow::~MenuWindow() {

@@ -1,6 +1,8 @@
-// The window the menu cases share: a shown top-level window of its own
-// class whose menu bar holds a File popup of 20 commands with shortcuts
-// (every fifth one checked). Its procedure closes any menu it owns as soon
+// The window the menu cases share: a top-level window of its own class
+// whose menu bar holds a File popup of 20 commands with shortcuts (every
+// fifth one checked). It is never shown: a menu needs no visible owner, and
+// under Wine on a bare X server hiding or destroying a shown top-level
+// window takes about 2 seconds. Its procedure closes any menu it owns as soon
 // as the menu loop first goes idle (the popup opened and painted), by
 // posting the Escape key to the popup: the way out of TrackPopupMenu that
 // needs no input and works on both platforms. Destroyed when it goes.
