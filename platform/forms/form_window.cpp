@@ -126,6 +126,23 @@ POINT LocalTo(const ControlState* c, POINT client) {
   return {client.x - c->pixels.left, client.y - c->pixels.top};
 }
 
+bool InClientArea(HWND hwnd, POINT p) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  return p.x >= 0 && p.y >= 0 && p.x < rc.right && p.y < rc.bottom;
+}
+
+// A Click of the named control (or the form), once the press that began it
+// was released over it.
+void FireClick(HWND hwnd, const std::string& name, int index) {
+  if (FormState* g = FormHolding(hwnd)) {
+    Event ev;
+    ev.name = name;
+    ev.index = index;
+    Fire(*g, name, &Handlers::Click, ev);
+  }
+}
+
 // Mouse input on the form's client area: to the windowless control under
 // the pointer, or the one that took the press while a button is held.
 void OnFormMouse(HWND hwnd, FormState& f, UINT msg, WPARAM w, LPARAM l) {
@@ -148,24 +165,13 @@ void OnFormMouse(HWND hwnd, FormState& f, UINT msg, WPARAM w, LPARAM l) {
   if (release && f.pressActive) {
     // A Click needs the release over the control (or the form) pressed.
     click = f.pressClick && m.button == kLeftButton && WindowlessAt(f, p) == target;
-    if (!target) {
-      RECT rc;
-      GetClientRect(hwnd, &rc);
-      click = click && p.x >= 0 && p.y >= 0 && p.x < rc.right && p.y < rc.bottom;
-    }
+    if (!target) click = click && InClientArea(hwnd, p);
     f.pressActive = false;
     f.pressed = nullptr;
     if (GetCapture() == hwnd) ReleaseCapture();
   }
   FireMouse(hwnd, name, index, m, local);
-  if (click) {
-    if (FormState* g = FormHolding(hwnd)) {
-      Event ev;
-      ev.name = name;
-      ev.index = index;
-      Fire(*g, name, &Handlers::Click, ev);
-    }
-  }
+  if (click) FireClick(hwnd, name, index);
 }
 
 void OnPaint(HWND hwnd, FormState& f) {
@@ -296,22 +302,12 @@ LRESULT PictureBoxProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       SetCapture(hwnd);
       c->form->pressClick = m.action == MouseAction::Down && m.button == kLeftButton;
     } else if (m.action == MouseAction::Up) {
-      RECT rc;
-      GetClientRect(hwnd, &rc);
-      click = c->form->pressClick && m.button == kLeftButton && p.x >= 0 && p.y >= 0 &&
-              p.x < rc.right && p.y < rc.bottom;
+      click = c->form->pressClick && m.button == kLeftButton && InClientArea(hwnd, p);
       c->form->pressClick = false;
       if (GetCapture() == hwnd) ReleaseCapture();
     }
     FireMouse(hwnd, name, index, m, p);
-    if (click) {
-      if (FormState* g = FormHolding(hwnd)) {
-        Event ev;
-        ev.name = name;
-        ev.index = index;
-        Fire(*g, name, &Handlers::Click, ev);
-      }
-    }
+    if (click) FireClick(hwnd, name, index);
     return 0;
   }
   return DefWindowProcA(hwnd, msg, w, l);
