@@ -1,5 +1,5 @@
-// The differential scenarios: seeded drawing cases run through the API
-// alone, each writing its pixels to OUT_DIR/NAME.ppm (binary PPM; a
+// The differential scenarios: seeded drawing cases run through the API and
+// the engine alone, each writing its pixels to OUT_DIR/NAME.ppm (binary PPM; a
 // monochrome surface as black and white). The same source is built for the
 // stand-in and for the real platform; scripts/differential_compare.py
 // holds the two sets side by side pixel for pixel. Every case starts from
@@ -13,8 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/cPictavo.h"
+#include "seam_message_params.h"
 #include "seam_win32.h"
+#include "seam_window_proc.h"
 #include "toolkit/modBitmap.h"
+#include "toolkit/picture_from_handle.h"
 
 namespace {
 
@@ -347,6 +351,122 @@ void Toolkit() {
   }
 }
 
+// ---- the engine's DrawItem -------------------------------------------------
+// One engine attached to a hidden window whose popup holds a bitmap item (a
+// magenta border drawn transparent) and an icon item (its border masked
+// out); each item painted through WM_DRAWITEM into a 32-bit memory DC at
+// rcItem.left = 0 (the picture sits at Offset - 1 from the DC's origin), for
+// every selection style, item state and graphical check setting. The caption
+// is in each platform's menu font: excluded_areas.txt leaves its rectangle
+// out of the comparison.
+LRESULT DrawItemWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// 16x16 in `colour` inside a two-pixel magenta border, a diagonal line
+// across it so that a misplaced copy shows.
+HBITMAP BorderedBitmap(COLORREF colour) {
+  HBITMAP bmp = CreateBitmap(16, 16, 1, 32, nullptr);
+  Paint(bmp, [colour](int x, int y) {
+    if (x < 2 || y < 2 || x > 13 || y > 13) return COLORREF(0xFF00FF);
+    return x == y ? COLORREF(0x000000) : colour;
+  });
+  return bmp;
+}
+
+PictureRef BitmapPicture() {
+  Int32 error = 0;
+  std::string text;
+  return modBitmap::CreatePictureFromHandle(HANDLE(BorderedBitmap(0x2080C0)), 1, HPALETTE{}, 0, 0, error,
+                                            text);
+}
+
+// The icon's colours are black where its mask shows the background through.
+PictureRef IconPicture() {
+  const HBITMAP colours = CreateBitmap(16, 16, 1, 32, nullptr);
+  Paint(colours, [](int x, int y) {
+    if (x < 2 || y < 2 || x > 13 || y > 13) return COLORREF(0);
+    return x == y ? COLORREF(0xFFFFFF) : COLORREF(0x40A020);
+  });
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
+  Paint(mask, [](int x, int y) { return (x < 2 || y < 2 || x > 13 || y > 13) ? COLORREF(0xFFFFFF) : 0; });
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmMask = mask;
+  info.hbmColor = colours;
+  const HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colours);
+  Int32 error = 0;
+  std::string text;
+  return modBitmap::CreatePictureFromHandle(HANDLE(icon), 3, HPALETTE{}, 0, 0, error, text);
+}
+
+void DrawItems() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = seam::WindowProcValue<DrawItemWindowProc>();
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "PictavoDifferentialDrawItem";
+  RegisterClassA(&wc);
+  const HMENU popup = CreatePopupMenu(), bar = CreateMenu();
+  AppendMenuA(popup, MF_STRING, 201, "&Bitmap");
+  AppendMenuA(popup, MF_STRING, 202, "&Icon");
+  AppendMenuA(bar, MF_POPUP, uintptr_t(popup), "&File");
+  const HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "DrawItem", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                    HWND{}, HMENU{}, wc.hInstance, nullptr);
+  Check(hwnd != HWND{}, "drawitem", "CreateWindowExA");
+  if (!hwnd) return;
+  SetMenu(hwnd, bar);
+
+  auto engine = std::make_shared<cPictavo>();
+  modPictavo::gEngineMain = engine;
+  engine->BackColor_Unselected(0xC0C0C0);
+  engine->ForeColor_Unselected(0x000000);
+  engine->BackColor_Selected(0x800000);
+  engine->ForeColor_Selected(0xFFFFFF);
+  engine->DisabledColor(0x808080);
+  engine->TransparentBitmaps(True16);
+  engine->TransparentColor(Colour(0xFF00FF));
+  Int16 bitmapSlot = 0, iconSlot = 0;
+  bool ok = engine->AddPicture(BitmapPicture(), bitmapSlot) && engine->AddPictureAssignment(bitmapSlot, "&Bitmap") &&
+            engine->AddPicture(IconPicture(), iconSlot) && engine->AddPictureAssignment(iconSlot, "&Icon") &&
+            engine->Form_Attach(std::make_shared<HwndWindow>(hwnd)) && engine->START_MENUS();
+  Check(ok, "drawitem", "the engine's start");
+
+  struct State {
+    const char* name;
+    bool checked, disabled, selected;
+  };
+  static const State kStates[] = {{"plain", false, false, false},   {"selected", false, false, true},
+                                  {"checked", true, false, false},  {"checked-selected", true, false, true},
+                                  {"disabled", false, true, false}, {"disabled-selected", false, true, true}};
+  const int height = GetSystemMetrics(SM_CYMENU), width = 96;
+  for (int style = 0; ok && style < 4; ++style)
+    for (bool graphical : {false, true})
+      for (const State& st : kStates)
+        for (UINT id : {201u, 202u}) {
+          engine->MenuSelectType(style);
+          engine->ShowGraphicalCheck(graphical ? True16 : False16);
+          CheckMenuItem(popup, id, MF_BYCOMMAND | (st.checked ? MF_CHECKED : MF_UNCHECKED));
+          EnableMenuItem(popup, id, MF_BYCOMMAND | (st.disabled ? MF_GRAYED : MF_ENABLED));
+          Dc canvas(CreateBitmap(width, height, 1, 32, nullptr));
+          Paint(canvas.bmp, [](int, int) { return COLORREF(0x336699); });  // what an outline style leaves
+          UINT itemState = (st.selected ? ODS_SELECTED : 0) | (st.checked ? ODS_CHECKED : 0) |
+                           (st.disabled ? ODS_GRAYED | ODS_DISABLED : 0);
+          DRAWITEMSTRUCT dis{ODT_MENU, 0, id, ODA_DRAWENTIRE, itemState, HWND(popup), canvas.dc,
+                             RECT{0, 0, width, height}, 0};
+          pv::LentPointer lent(&dis, sizeof dis);
+          SendMessageA(hwnd, WM_DRAWITEM, 0, lent.token());
+          Write(std::string("drawitem-style") + char('0' + style) + (graphical ? "-graphical-" : "-plaincheck-") +
+                    st.name + (id == 201 ? "-bitmap" : "-icon"),
+                canvas.bmp);
+        }
+  engine->Form_Detach();
+  modPictavo::gEngineMain.reset();
+  DestroyWindow(hwnd);
+  UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -365,5 +485,6 @@ int main(int argc, char** argv) {
   Edges();
   Icons();
   Toolkit();
+  DrawItems();
   return gFailures ? 1 : 0;
 }
