@@ -39,35 +39,37 @@ def first_differences(a, b, width, limit=4):
     return out
 
 
-def read_accepted(path):
-    accepted = []
+def data_lines(path):
+    """The lines of a list file that say something: stripped, without blank
+    lines and # comments."""
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            pattern, _, reason = line.partition(" -- ")
-            if not reason:
-                raise SystemExit(f"{path}: no reason given for {pattern}")
-            accepted.extend((p, reason.strip()) for p in pattern.split())
+            if line and not line.startswith("#"):
+                yield line
+
+
+def read_accepted(path):
+    accepted = []
+    for line in data_lines(path):
+        pattern, _, reason = line.partition(" -- ")
+        if not reason:
+            raise SystemExit(f"{path}: no reason given for {pattern}")
+        accepted.extend((p, reason.strip()) for p in pattern.split())
     return accepted
 
 
 def read_excluded(path):
     excluded = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields, _, reason = line.partition(" -- ")
-            fields = fields.split()
-            if not reason or len(fields) < 2:
-                raise SystemExit(f"{path}: want PATTERN... X0,Y0,X1,Y1 -- REASON: {line}")
-            rect = tuple(int(v) for v in fields[-1].split(","))
-            if len(rect) != 4:
-                raise SystemExit(f"{path}: not a rectangle: {fields[-1]}")
-            excluded.extend((p, rect) for p in fields[:-1])
+    for line in data_lines(path):
+        fields, _, reason = line.partition(" -- ")
+        fields = fields.split()
+        if not reason or len(fields) < 2:
+            raise SystemExit(f"{path}: want PATTERN... X0,Y0,X1,Y1 -- REASON: {line}")
+        rect = tuple(int(v) for v in fields[-1].split(","))
+        if len(rect) != 4:
+            raise SystemExit(f"{path}: not a rectangle: {fields[-1]}")
+        excluded.extend((p, rect) for p in fields[:-1])
     return excluded
 
 
