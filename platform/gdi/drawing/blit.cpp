@@ -18,6 +18,7 @@
 // - A null brush paints nothing: an operation that reads the pattern leaves
 //   the destination as it is (and the call succeeds).
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/gdi/drawing/clip.h"
@@ -49,6 +50,18 @@ void SetConversion(BlitSpec* sp, const DCObj& dst, const DCObj& src) {
   }
 }
 
+// Whether the axis arithmetic below fits 64 bits: offsets are below the
+// destination extent, so with both extents under 2^30 every product does.
+bool Fits64(int64_t dstLen, int64_t srcLen) { return dstLen < (int64_t(1) << 30) && srcLen < (int64_t(1) << 30); }
+
+// The source index destination offset k takes (growing) or keeps (shrinking),
+// as MapAxis below describes, in the arithmetic type T.
+template <typename T>
+int64_t SourceIndex(int64_t k, int64_t dstLen, int64_t srcLen) {
+  const T kk = k, dl = dstLen, sl = srcLen;
+  return int64_t(dl >= sl ? ((2 * kk + 1) * sl - 1) / (2 * dl) : (2 * sl * (kk + 1) - dl) / (2 * dl));
+}
+
 // Source column (or row) of each destination column of [from, to) for a
 // destination span starting at dst0 of extent dstLen mapped onto a source
 // span at src0 of extent srcLen; trims the ends that map outside [0, limit).
@@ -61,10 +74,12 @@ void SetConversion(BlitSpec* sp, const DCObj& dst, const DCObj& src) {
 // alike, pixel for pixel (the differential suite).
 bool MapAxis(int64_t from, int64_t to, int64_t dst0, int64_t dstLen, int64_t src0, int64_t srcLen,
              bool mirror, int limit, std::vector<int>* map, int64_t* first) {
+  // A 33-bit offset times a 33-bit extent, doubled, needs 128 bits; extents
+  // below 2^30 (every real one) fit 64, whose division is far cheaper.
+  const bool narrow = Fits64(dstLen, srcLen);
   auto at = [&](int64_t x) {
-    // 128 bits: a 33-bit offset times a 33-bit extent, doubled.
-    const __int128 k = x - dst0, dl = dstLen, sl = srcLen;
-    const int64_t j = int64_t(dl >= sl ? ((2 * k + 1) * sl - 1) / (2 * dl) : (2 * sl * (k + 1) - dl) / (2 * dl));
+    const int64_t k = x - dst0;
+    const int64_t j = narrow ? SourceIndex<int64_t>(k, dstLen, srcLen) : SourceIndex<__int128>(k, dstLen, srcLen);
     return src0 + (mirror ? srcLen - 1 - j : j);
   };
   auto inside = [&](int64_t x) {
@@ -87,14 +102,18 @@ bool MapAxis(int64_t from, int64_t to, int64_t dst0, int64_t dstLen, int64_t src
 std::vector<std::pair<int, int>> AxisGroups(const std::vector<int>& map, int64_t first, int64_t dst0,
                                             int64_t dstLen, int64_t srcLen, bool mirror, int limit) {
   std::vector<std::pair<int, int>> groups(map.size());
+  const bool narrow = Fits64(dstLen, srcLen);
   for (size_t k = 0; k < map.size(); ++k) {
     int lo = map[k], hi = map[k];
     if (dstLen < srcLen) {
       // The group's other end is one past the previous destination pixel's
       // kept pixel (the axis' start for the first).
-      const __int128 prev = first + int64_t(k) - dst0 - 1, dl = dstLen, sl = srcLen;
-      const int64_t before = prev < 0 ? -1 : int64_t((2 * sl * (prev + 1) - dl) / (2 * dl));
-      const int64_t span = int64_t((2 * sl * (prev + 2) - dl) / (2 * dl)) - before;  // pixels in the group
+      const int64_t prev = first + int64_t(k) - dst0 - 1;
+      auto kept = [&](int64_t d) {  // the source pixel destination d keeps
+        return narrow ? SourceIndex<int64_t>(d, dstLen, srcLen) : SourceIndex<__int128>(d, dstLen, srcLen);
+      };
+      const int64_t before = prev < 0 ? -1 : kept(prev);
+      const int64_t span = kept(prev + 1) - before;  // pixels in the group
       const int64_t far = mirror ? int64_t(map[k]) + span - 1 : int64_t(map[k]) - span + 1;
       lo = int(std::clamp<int64_t>(std::min<int64_t>(far, map[k]), 0, limit - 1));
       hi = int(std::clamp<int64_t>(std::max<int64_t>(far, map[k]), 0, limit - 1));
@@ -232,6 +251,11 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
                                st.surf->height());
     // A colour reduction writes every pixel; a monochrome one goes bit by bit.
     if (!reduced.Allocate(int(xmap.size()), int(ymap.size()), st.surf->bpp(), st.surf->mono())) return FALSE;
+    // The source columns the groups cover, first and last.
+    std::array<int, 2> columns{xg.front().first, xg.front().second};
+    for (const auto& g : xg) columns = {std::min(columns[0], g.first), std::max(columns[1], g.second)};
+    static thread_local std::vector<uint32_t> columnAnd;
+    columnAnd.assign(size_t(columns[1] - columns[0] + 1), 0);
     for (size_t j = 0; j < yg.size(); ++j) {
       if (st.surf->mono()) {
         for (size_t i = 0; i < xg.size(); ++i) {
@@ -242,15 +266,21 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
         }
         continue;
       }
-      // Colour sources a row of groups at a time, straight from the rows.
-      uint32_t* out = reduced.row32(int(j));
-      for (size_t i = 0; i < xg.size(); ++i) out[i] = 0xFFFFFFFFu;
+      // Colour sources a row of groups at a time: the group's rows ANDed
+      // column by column first, then each group's columns of that.
+      const int x0 = columns[0];
+      std::fill(columnAnd.begin(), columnAnd.end(), 0xFFFFFFFFu);
+      uint32_t* acc = columnAnd.data();
       for (int y = yg[j].first; y <= yg[j].second; ++y) {
-        const uint32_t* in = st.surf->row32(y);
-        for (size_t i = 0; i < xg.size(); ++i)
-          for (int x = xg[i].first; x <= xg[i].second; ++x) out[i] &= in[x];
+        const uint32_t* in = st.surf->row32(y) + x0;
+        for (size_t x = 0; x < columnAnd.size(); ++x) acc[x] &= in[x];
       }
-      for (size_t i = 0; i < xg.size(); ++i) out[i] &= 0xFFFFFFu;  // as Put stores it
+      uint32_t* out = reduced.row32(int(j));
+      for (size_t i = 0; i < xg.size(); ++i) {
+        uint32_t v = 0xFFFFFFu;  // as Put stores it
+        for (int x = xg[i].first; x <= xg[i].second; ++x) v &= acc[x - x0];
+        out[i] = v;
+      }
     }
     for (size_t i = 0; i < xmap.size(); ++i) xmap[i] = int(i);
     for (size_t j = 0; j < ymap.size(); ++j) ymap[j] = int(j);

@@ -98,10 +98,16 @@ bool BarItemScreenRect(HWND hwnd, int index, RECT* out) {
   return true;
 }
 
-void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) {
+namespace {
+
+// The bar painted inside part (the whole bar when null), in the DC's
+// coordinates: the fill and the items that reach into it, clipped to it.
+void PaintBar(HWND hwnd, HDC hdc, const RECT& barRect, const RECT* part) {
   BarLayout bl;
   if (!GetBarLayout(hwnd, &bl)) return;
   const LONG dx = barRect.left - bl.bar.left, dy = barRect.top - bl.bar.top;
+  RECT area = barRect;
+  if (part && !ClipRect(&area, *part)) return;
   int selected = -1;
   bool open = false;
   if (const MenuLoop* L = ActiveLoop(); L && L->owner == hwnd && L->bar == bl.menu) {
@@ -109,14 +115,16 @@ void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) {
     open = L->dropped;
   }
   const bool hideAccel = MenuHidesAccel(hwnd);
-  ClipScope clip(hdc, barRect);
-  FillSys(hdc, barRect, COLOR_MENU);
+  ClipScope clip(hdc, area);
+  FillSys(hdc, area, COLOR_MENU);
   MenuFontScope font(hdc);
   SetBkMode(hdc, TRANSPARENT);
   for (size_t i = 0; i < bl.items.size(); ++i) {
     RECT r = bl.items[i];
     if (r.right <= r.left) continue;
     r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    if (part && !(r.left < area.right && area.left < r.right && r.top < area.bottom && area.top < r.bottom))
+      continue;
     MenuItem it;
     if (!ItemAt(bl.menu, int(i), &it)) break;
     const bool sel = int(i) == selected;
@@ -142,12 +150,35 @@ void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) {
   }
 }
 
+}  // namespace
+
+void PaintMenuBar(HWND hwnd, HDC hdc, const RECT& barRect) { PaintBar(hwnd, hdc, barRect, nullptr); }
+
 void RepaintMenuBar(HWND hwnd) {
   RECT bar;
   if (!MenuBarRect(hwnd, &bar)) return;
   HDC hdc = GetWindowDC(hwnd);
   if (!hdc) return;
   PaintMenuBar(hwnd, hdc, bar);
+  ReleaseDC(hwnd, hdc);
+}
+
+void RepaintMenuBarItems(HWND hwnd, std::initializer_list<int> items) {
+  BarLayout bl;
+  if (!GetBarLayout(hwnd, &bl)) return;
+  RECT part{0, 0, 0, 0};
+  for (int i : items) {
+    if (i < 0 || size_t(i) >= bl.items.size()) continue;
+    const RECT& r = bl.items[size_t(i)];
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    part = part.right > part.left ? RECT{std::min(part.left, r.left), std::min(part.top, r.top),
+                                         std::max(part.right, r.right), std::max(part.bottom, r.bottom)}
+                                  : r;
+  }
+  if (part.right <= part.left) return;
+  HDC hdc = GetWindowDC(hwnd);
+  if (!hdc) return;
+  PaintBar(hwnd, hdc, bl.bar, &part);
   ReleaseDC(hwnd, hdc);
 }
 

@@ -6,6 +6,7 @@
 // measured (WM_MEASUREITEM) by SetMenu and DrawMenuBar only.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/diagnostics.h"
@@ -35,6 +36,9 @@ int BarItemAt(HWND hwnd, POINT screen);
 bool BarItemScreenRect(HWND hwnd, int index, RECT* out);
 // Paints the bar now (after the selection changed).
 void RepaintMenuBar(HWND hwnd);
+// Paints now only the given items of the bar (indexes; -1 and those off
+// the bar are skipped), where nothing else of the bar changed.
+void RepaintMenuBarItems(HWND hwnd, std::initializer_list<int> items);
 void MeasureOwnerDrawnBarItems(HWND hwnd);
 
 }  // namespace pv

@@ -244,9 +244,10 @@ void FinishLoop(MenuLoop& L) {
   if (GetCapture() == L.owner) ReleaseCapture();
   for (size_t k = L.levels.size(); k-- > 0;) ShowWindow(L.levels[k].window, SW_HIDE);
   SetHilite(L.bar, L.barSel, false);
+  const int wasSelected = L.barSel;
   L.barSel = -1;
   L.dropped = false;
-  if (L.bar) RepaintMenuBar(L.owner);
+  if (L.bar) RepaintMenuBarItems(L.owner, {wasSelected});
   Notify(L, WM_MENUSELECT, MAKELONG(0, kMenuClosing), 0);
   CloseLevelsFrom(L, 0);
   g_active = nullptr;
@@ -317,9 +318,10 @@ void SelectBarItem(MenuLoop& L, int index, bool mouse) {
   if (!L.bar) return;
   SetHilite(L.bar, L.barSel, false);
   SetHilite(L.bar, index, true);
+  const int wasSelected = L.barSel;
   L.barSel = index;
   NotifySelect(L, L.bar, index, mouse);
-  if (!L.done) RepaintMenuBar(L.owner);
+  if (!L.done) RepaintMenuBarItems(L.owner, {wasSelected, index});
 }
 
 bool OpenBarPopup(MenuLoop& L, bool selectFirst) {
@@ -330,7 +332,7 @@ bool OpenBarPopup(MenuLoop& L, bool selectFirst) {
   if (ItemAt(L.bar, L.barSel, &it) && it.IsPopup() && it.IsEnabled() &&
       BarItemScreenRect(L.owner, L.barSel, &item))
     opened = OpenLevel(L, L.bar, it.submenu, L.barSel, {Anchor::Kind::Bar, item, {}}, selectFirst);
-  if (!L.done) RepaintMenuBar(L.owner);
+  if (!L.done) RepaintMenuBarItems(L.owner, {L.barSel});
   return opened;
 }
 

@@ -126,24 +126,56 @@ void SendDrawItem(HWND owner, HMENU menu, int index, HDC hdc, const RECT& rc, bo
   SendMessageA(owner, WM_DRAWITEM, 0, lent.token());
 }
 
-void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
-  RECT all{0, 0, l.size.cx, l.size.cy};
-  FillSys(hdc, all, COLOR_MENU);
+namespace {
+
+// The popup's raised edge, each line as wide as the scale.
+void DrawFrame(HDC hdc, RECT all) {
   if (DesktopScale() == 1) {
     DrawEdge(hdc, &all, EDGE_RAISED, BF_RECT);
-  } else {
-    // Each line of the raised edge as wide as the scale.
-    RECT ring = all;
-    for (UINT edge : {UINT(BDR_RAISEDOUTER), UINT(BDR_RAISEDINNER)})
-      for (int k = 0; k < DesktopScale(); ++k) DrawEdge(hdc, &ring, edge, BF_RECT | BF_ADJUST);
+    return;
+  }
+  for (UINT edge : {UINT(BDR_RAISEDOUTER), UINT(BDR_RAISEDINNER)})
+    for (int k = 0; k < DesktopScale(); ++k) DrawEdge(hdc, &all, edge, BF_RECT | BF_ADJUST);
+}
+
+}  // namespace
+
+void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
+  RECT all{0, 0, l.size.cx, l.size.cy};
+  // One column of items is filled a band at a time, each band just before
+  // the items it holds paint, so they find its pixels still in the cache;
+  // the pixels are those of one fill first, since an item paints nothing
+  // outside its own rectangle (an owner-drawn one is clipped to it). The
+  // frame lies outside every item: its edges come last.
+  const int frame = PopupFrame();
+  const RECT inside{frame, frame, l.size.cx - frame, l.size.cy - frame};
+  const bool banded = l.columnLines.empty() && inside.right > inside.left && inside.bottom > inside.top;
+  if (!banded) {
+    FillSys(hdc, all, COLOR_MENU);
+    DrawFrame(hdc, all);
   }
   for (int x : l.columnLines) {
     RECT line{x, PopupFrame(), x + 2, l.size.cy - PopupFrame()};
     DrawEdge(hdc, &line, EDGE_ETCHED, BF_LEFT);
   }
   MenuFontScope font(hdc);
-  for (size_t i = 0; i < l.items.size(); ++i)
+  // A band is at least about 128 KiB, so a small popup takes a few fills.
+  const int bandRows = std::max(1, (128 << 10) / std::max(1, 4 * l.size.cx));
+  int filled = 0;  // the popup is filled above this row
+  auto fillTo = [&](int bottom) {
+    if (!banded || bottom <= filled) return;
+    bottom = std::min<int>(std::max(bottom, filled + bandRows), l.size.cy);
+    FillSys(hdc, {0, filled, l.size.cx, bottom}, COLOR_MENU);
+    filled = bottom;
+  };
+  for (size_t i = 0; i < l.items.size(); ++i) {
+    fillTo(l.items[i].bottom);
     PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
+  }
+  if (banded) {
+    fillTo(l.size.cy);
+    DrawFrame(hdc, all);
+  }
 }
 
 void PaintPopupItem(HDC hdc, const PopupLayout& l, int index, bool selected, HWND owner,

@@ -20,6 +20,7 @@
 #include "platform/display/script.h"
 #include "platform/message_params.h"
 #include "platform/user/windows/introspect.h"
+#include "platform/user/menus/menu_bar.h"
 #include "platform/user/messages/pump_internal.h"
 #include "platform/win32.h"
 #include "platform/display/menu_names.h"
@@ -760,6 +761,48 @@ TEST_F(MenuLoopTest, AMenuChangedWhileOpenIsLaidOutAgain) {
                }});
   EXPECT_EQ(after, before + 1);
   EXPECT_EQ(highlighted, "&Added");
+}
+
+// The loop repaints only the bar items whose look changed; what the bar
+// shows must be what a whole repaint of it shows, at every step and after
+// the loop.
+TEST_F(MenuLoopTest, TheBarShowsWhatAWholeRepaintShows) {
+  RECT wr;
+  ASSERT_TRUE(GetWindowRect(hwnd_, &wr));
+  const int w = wr.right - wr.left, h = wr.bottom - wr.top;
+  auto window = [&] {
+    const HDC wdc = GetWindowDC(hwnd_), mem = CreateCompatibleDC(wdc);
+    const HBITMAP bm = CreateCompatibleBitmap(wdc, w, h);
+    const HGDIOBJ old = SelectObject(mem, bm);
+    BitBlt(mem, 0, 0, w, h, wdc, 0, 0, SRCCOPY);
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    GetBitmapBits(bm, LONG(px.size() * 4), px.data());
+    SelectObject(mem, old);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    ReleaseDC(hwnd_, wdc);
+    return px;
+  };
+  int checks = 0, differing = 0;
+  auto check = [&] {
+    const auto shown = window();
+    pv::RepaintMenuBar(hwnd_);
+    ++checks;
+    if (shown != window()) ++differing;
+  };
+  // A key at each idle, after the check of what the last one showed.
+  const std::vector<std::string> keys{"key Right", "key Right", "key Left", "key Down", "key Left",
+                                      "key Right", "key Escape", "key Left", "key Escape"};
+  std::vector<std::function<void()>> steps;
+  for (const std::string& k : keys)
+    steps.push_back([&check, k] {
+      check();
+      Input(k);
+    });
+  Keys({"key Alt"}, steps);
+  check();  // after the loop
+  EXPECT_EQ(checks, int(keys.size()) + 1);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
