@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/objects/objects.h"
+#include "platform/gdi/raster/raster.h"
 #include "platform/win32.h"
 #include "tests/support/gdi_fixture.h"
 
@@ -324,6 +325,44 @@ TEST(Stretch, WithinOneDCReadsTheSourceFirst) {
   Paint(s, 8, 1, {1, 2, 3, 4, 5, 6, 7, 8});
   ASSERT_TRUE(StretchBlt(s.dc(), 0, 0, 8, 1, s.dc(), 0, 0, 4, 1, SRCCOPY));
   EXPECT_EQ(Read(s, 8, 1), (std::vector<COLORREF>{1, 1, 2, 2, 3, 3, 4, 4}));
+}
+
+// Whole factors (a picture shown at the desktop scale) take a path of their
+// own: the same words as the general path, alpha bytes included, growing
+// and shrinking, one axis or both, at an offset, and where the rectangle
+// leaves the destination or the source (which the general path keeps).
+TEST(Stretch, WholeFactorsPaintWhatTheGeneralPathPaints) {
+  struct Row {
+    int x, y, w, h, sx, sy, sw, sh;
+  };
+  const Row rows[] = {
+      {0, 0, 24, 24, 0, 0, 12, 12}, {5, 3, 36, 36, 0, 0, 12, 12}, {1, 2, 36, 12, 2, 0, 12, 12},
+      {0, 0, 12, 24, 0, 0, 12, 12}, {2, 2, 6, 6, 0, 0, 12, 12},  {0, 1, 4, 12, 0, 0, 12, 12},
+      {3, 0, 5, 5, 1, 1, 10, 10},   {30, 30, 24, 24, 0, 0, 12, 12}, {0, 0, 24, 24, 6, 6, 12, 12},
+      {-4, 0, 24, 24, 0, 0, 12, 12}, {0, 0, 12, 4, 0, 0, 12, 12}, {7, 7, 3, 3, 0, 0, 12, 12},
+  };
+  std::mt19937 rng(77);
+  MemorySurface src(12, 12);
+  std::vector<uint32_t> words(144);
+  for (uint32_t& w : words) w = uint32_t(rng());
+  ASSERT_EQ(SetBitmapBits(src.bitmap(), LONG(words.size() * 4), words.data()), LONG(words.size() * 4));
+  const bool was = pv::FastPathsEnabled();
+  for (const Row& r : rows) {
+    std::vector<uint32_t> before(48 * 48);
+    for (uint32_t& w : before) w = uint32_t(rng());
+    std::vector<uint32_t> got[2];
+    for (int fast = 0; fast < 2; ++fast) {
+      MemorySurface dst(48, 48);
+      SetBitmapBits(dst.bitmap(), LONG(before.size() * 4), before.data());
+      pv::SetFastPathsEnabled(fast == 1);
+      EXPECT_TRUE(StretchBlt(dst.dc(), r.x, r.y, r.w, r.h, src.dc(), r.sx, r.sy, r.sw, r.sh, SRCCOPY));
+      got[fast].resize(before.size());
+      GetBitmapBits(dst.bitmap(), LONG(before.size() * 4), got[fast].data());
+    }
+    pv::SetFastPathsEnabled(was);
+    EXPECT_EQ(got[1], got[0]) << "case " << (&r - rows);
+    EXPECT_NE(got[1], before) << "case " << (&r - rows);
+  }
 }
 
 // ---- pixels ---------------------------------------------------------------------

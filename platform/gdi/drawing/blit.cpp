@@ -19,6 +19,7 @@
 //   the destination as it is (and the call succeeds).
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/drawing/clip.h"
@@ -149,6 +150,83 @@ Rect64 StretchRect(POINT origin, int x, int y, int cx, int cy) {
                 top + origin.y + (h < 0 ? -h : h)};
 }
 
+// A plain colour copy scaled by whole factors on both axes, the pictures'
+// common case (a 16-pixel picture shown at the desktop scale): d and s are
+// the destination and source rectangles in surface coordinates, neither
+// mirrored, d wholly inside the clip and s inside the source. Growing, each
+// source pixel becomes a block of nx by ny; shrinking, each destination pixel
+// is the AND of its block, as the reduction below makes it. The same pixels
+// as the general path; false where it does not apply.
+bool StretchByWholeFactors(const DrawTarget& dt, const DrawTarget& st, const Rect64& d, const Rect64& s) {
+  Surface& to = *dt.surf;
+  const Surface& from = *st.surf;
+  if (&to == &from || to.mono() || from.mono()) return false;
+  if (d.left < dt.clip.left || d.top < dt.clip.top || d.right > dt.clip.right || d.bottom > dt.clip.bottom)
+    return false;
+  if (s.left < 0 || s.top < 0 || s.right > from.width() || s.bottom > from.height()) return false;
+  const int dw = int(d.right - d.left), dh = int(d.bottom - d.top);
+  const int sw = int(s.right - s.left), sh = int(s.bottom - s.top);
+  const int x0 = int(d.left), y0 = int(d.top), sx0 = int(s.left), sy0 = int(s.top);
+  if (dw >= sw && dh >= sh && dw % sw == 0 && dh % sh == 0) {
+    const int nx = dw / sw, ny = dh / sh;
+    for (int j = 0; j < sh; ++j) {
+      const uint32_t* __restrict in = from.row32(sy0 + j) + sx0;
+      uint32_t* __restrict out = to.row32(y0 + j * ny) + x0;
+      switch (nx) {
+        case 1: std::memcpy(out, in, size_t(sw) * 4); break;
+        case 2:
+          for (int i = 0; i < sw; ++i) out[2 * i] = out[2 * i + 1] = in[i];
+          break;
+        case 3:
+          for (int i = 0; i < sw; ++i) out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = in[i];
+          break;
+        default:
+          for (int i = 0; i < sw; ++i)
+            for (int k = 0; k < nx; ++k) out[i * nx + k] = in[i];
+      }
+      for (int k = 1; k < ny; ++k) std::memcpy(to.row32(y0 + j * ny + k) + x0, out, size_t(dw) * 4);
+    }
+    return true;
+  }
+  if (dw <= sw && dh <= sh && sw % dw == 0 && sh % dh == 0) {
+    const int nx = sw / dw, ny = sh / dh;
+    // Each block's rows ANDed column by column (whole rows at a time), then
+    // its columns.
+    static thread_local std::vector<uint32_t> columns;
+    columns.resize(size_t(sw));
+    uint32_t* __restrict acc = columns.data();
+    for (int j = 0; j < dh; ++j) {
+      const uint32_t* __restrict first = from.row32(sy0 + j * ny) + sx0;
+      std::memcpy(acc, first, size_t(sw) * 4);
+      for (int k = 1; k < ny; ++k) {
+        const uint32_t* __restrict in = from.row32(sy0 + j * ny + k) + sx0;
+        for (int x = 0; x < sw; ++x) acc[x] &= in[x];
+      }
+      uint32_t* __restrict out = to.row32(y0 + j) + x0;
+      constexpr uint32_t kRgb = 0xFFFFFFu;  // the reduction keeps no alpha
+      switch (nx) {
+        case 1:
+          for (int i = 0; i < dw; ++i) out[i] = acc[i] & kRgb;
+          break;
+        case 2:
+          for (int i = 0; i < dw; ++i) out[i] = acc[2 * i] & acc[2 * i + 1] & kRgb;
+          break;
+        case 3:
+          for (int i = 0; i < dw; ++i) out[i] = acc[3 * i] & acc[3 * i + 1] & acc[3 * i + 2] & kRgb;
+          break;
+        default:
+          for (int i = 0; i < dw; ++i) {
+            uint32_t v = kRgb;
+            for (int m = 0; m < nx; ++m) v &= acc[i * nx + m];
+            out[i] = v;
+          }
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 // Paints a blit whose rectangle and source are set, with the DC's brush as
 // the pattern when the operation reads one (a null brush paints nothing).
 void PaintBlit(BlitSpec* sp, const DCObj& dc, const DrawTarget& dt) {
@@ -229,6 +307,11 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
   const Rect64 d = StretchRect(dt.origin, x, y, cx, cy), s = StretchRect(st.origin, x1, y1, cx1, cy1);
   Rect64 r = d;
   if (!Intersect(&r, dt.clip)) return TRUE;
+  if (rop3 == uint8_t(SRCCOPY >> 16) && cx > 0 && cy > 0 && cx1 > 0 && cy1 > 0 && FastPathsEnabled() &&
+      StretchByWholeFactors(dt, st, d, s)) {
+    NoteDrawn(dt, d);
+    return TRUE;
+  }
 
   static thread_local std::vector<int> xmap, ymap;
   int64_t left = 0, top = 0;
