@@ -1,7 +1,8 @@
 // Glyph coverage blended onto 32 bpp pixels, a glyph a call. The vector
 // kernels widen each channel to 16 bits, where colour x coverage +
 // background x (256 - coverage) fits exactly, so they compute the scalar
-// blend bit for bit. A glyph row is walked a vector (4 or 8 pixels) a
+// blend bit for bit (as background x 256 + (colour - background) x
+// coverage, one multiply a channel). A glyph row is walked a vector (4 or 8 pixels) a
 // step; runs of zero coverage are skipped and full coverage stored without
 // a multiply. The last, partial step of a row is one vector placed to end
 // inside the surface, its pixels outside the span given coverage 0, so
@@ -60,13 +61,13 @@ __attribute__((target("sse2"))) inline void Blend4(uint32_t* p, uint32_t bits, _
   a32 = _mm_add_epi32(a32, _mm_srli_epi32(a32, 7));               // 0..256
   const __m128i a2 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));  // in both 16-bit halves
   const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
-  const __m128i k256 = _mm_set1_epi16(256);
   const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
-  const __m128i rLo = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(s16, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(k256, aLo))), 8);
-  const __m128i rHi = _mm_srli_epi16(
-      _mm_add_epi16(_mm_mullo_epi16(s16, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(k256, aHi))), 8);
+  // d x 256 + (s - d) x a modulo 2^16, exact (see Blend8).
+  const __m128i rLo =
+      _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(dLo, 8), _mm_mullo_epi16(_mm_sub_epi16(s16, dLo), aLo)), 8);
+  const __m128i rHi =
+      _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(dHi, 8), _mm_mullo_epi16(_mm_sub_epi16(s16, dHi), aHi)), 8);
   const __m128i r = _mm_and_si128(_mm_packus_epi16(rLo, rHi), _mm_set1_epi32(0xFFFFFF));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
                    _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, r)));
@@ -111,12 +112,13 @@ __attribute__((target("avx2"))) inline __m256i Blend8(__m256i d, uint64_t bits, 
   a32 = _mm256_add_epi32(a32, _mm256_srli_epi32(a32, 7));
   const __m256i a2 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
   const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
-  const __m256i k256 = _mm256_set1_epi16(256);
+  // s x a + d x (256 - a) = d x 256 + (s - d) x a, which lies in 0..65280:
+  // computed modulo 2^16 it comes out exact, with one multiply, not two.
   const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
   const __m256i rLo = _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(s16, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k256, aLo))), 8);
+      _mm256_add_epi16(_mm256_slli_epi16(dLo, 8), _mm256_mullo_epi16(_mm256_sub_epi16(s16, dLo), aLo)), 8);
   const __m256i rHi = _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(s16, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k256, aHi))), 8);
+      _mm256_add_epi16(_mm256_slli_epi16(dHi, 8), _mm256_mullo_epi16(_mm256_sub_epi16(s16, dHi), aHi)), 8);
   const __m256i r = _mm256_and_si256(_mm256_packus_epi16(rLo, rHi), _mm256_set1_epi32(0xFFFFFF));
   return _mm256_blendv_epi8(r, d, untouched);
 }
