@@ -74,19 +74,22 @@ Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, 
     case PICTYPE_BITMAP: {
       if (tooLarge) return False16;
       const HBITMAP bitmap = HBITMAP(picture.Handle());
-      if (modBitmap::BitmapHasAlpha(bitmap) == True16) {
-        // Its alpha decides what shows through, in place of a transparent
-        // colour, over the background of the whole square.
-        FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
-        modBitmap::DrawBitmapAlpha(hDC, bitmap, X, Y, 0, 0, greyed ? True16 : False16);
-      } else if (TransparentBitmaps_ != False16 && TransparentColor_ != -1) {
+      const bool transparent = TransparentBitmaps_ != False16 && TransparentColor_ != -1 &&
+                               modBitmap::TranslateColor(TransparentColor_, 0) != -1;
+      if (transparent) {
         // The transparent colour shows the background the item stands on,
-        // over the whole square, also where a smaller bitmap does not reach.
+        // over the whole square, also where a smaller bitmap does not reach;
+        // the transparent drawing blends a bitmap with alpha by it instead.
         FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
         if (greyed)
           modBitmap::DrawBitmapGreyTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
         else
           modBitmap::DrawBitmapTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
+      } else if (modBitmap::BitmapHasAlpha(bitmap) == True16) {
+        // Its alpha decides what shows through, over the background of the
+        // whole square.
+        FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
+        modBitmap::DrawBitmapAlpha(hDC, bitmap, X, Y, 0, 0, greyed ? True16 : False16);
       } else if (greyed) {
         modBitmap::DrawBitmapGrey(hDC, bitmap, X, Y, 0, 0, False16);
       } else {

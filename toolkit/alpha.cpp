@@ -37,9 +37,23 @@ bool AnyAlpha(std::span<const uint32_t> words) {
 
 Bool16 BitmapHasAlpha(HBITMAP hBitmap) {
   BITMAP bm{};
-  std::unique_ptr<uint32_t[]> words;
-  if (!ReadWords(hBitmap, bm, words)) return False16;
-  return ToBool16(AnyAlpha({words.get(), size_t(bm.bmWidth) * size_t(bm.bmHeight)}));
+  if (hBitmap == 0 || GetObjectA(hBitmap, sizeof bm, &bm) == 0) return False16;
+  if (bm.bmBitsPixel != 32 || bm.bmWidth <= 0 || bm.bmHeight <= 0) return False16;
+  // A picture of a menu's size is read onto the stack, a larger one onto
+  // the heap.
+  const size_t count = size_t(bm.bmWidth) * size_t(bm.bmHeight);
+  constexpr size_t kOnStack = 64 * 64;
+  uint32_t local[kOnStack];
+  std::unique_ptr<uint32_t[]> heap;
+  uint32_t* words = local;
+  if (count > kOnStack) {
+    heap.reset(new (std::nothrow) uint32_t[count]);
+    if (!heap) return False16;
+    words = heap.get();
+  }
+  const LONG bytes = LONG(count * 4);
+  if (GetBitmapBits(hBitmap, bytes, words) != bytes) return False16;
+  return ToBool16(AnyAlpha({words, count}));
 }
 
 Bool16 DrawBitmapAlpha(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,

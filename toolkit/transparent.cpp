@@ -11,6 +11,8 @@ namespace modBitmap {
 
 namespace {
 
+constexpr DWORD kDestAndNotSource = 0x00220326;  // DSna: destination AND NOT source
+
 // A scratch DC compatible with the destination holding a bitmap of its own.
 struct Scratch {
   HDC dc = 0;
@@ -57,17 +59,15 @@ Bool16 DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, In
   }
   const int w = bm.bmWidth, h = bm.bmHeight;
 
-  Scratch inverse, mask, composite, save;
-  inverse.dc = CreateCompatibleDC(hDestDC);
+  Scratch mask, composite, save;
   mask.dc = CreateCompatibleDC(hDestDC);
   composite.dc = CreateCompatibleDC(hDestDC);
   save.dc = CreateCompatibleDC(hDestDC);
-  // The masks are monochrome, wholly overwritten below.
-  inverse.bitmap = CreateBitmap(w, h, 1, 1, nullptr);
+  // The mask is monochrome, wholly overwritten below.
   mask.bitmap = CreateBitmap(w, h, 1, 1, nullptr);
   composite.bitmap = CreateCompatibleBitmap(hDestDC, w, h);
   save.bitmap = CreateCompatibleBitmap(hDestDC, w, h);
-  for (Scratch* s : {&inverse, &mask, &composite, &save}) s->Select();
+  for (Scratch* s : {&mask, &composite, &save}) s->Select();
 
   SetMapMode(source, GetMapMode(hDestDC));
   // Keep the caller's pixels.
@@ -77,20 +77,21 @@ Bool16 DrawBitmapTransparent(HDC hDestDC, HBITMAP hBitmap, Colour TransColor, In
   const COLORREF oldBack = SetBkColor(source, COLORREF(trans));
   BitBlt(mask.dc, 0, 0, w, h, source, SrcX, SrcY, SRCCOPY);
   SetBkColor(source, oldBack);
-  BitBlt(inverse.dc, 0, 0, w, h, mask.dc, 0, 0, NOTSRCCOPY);
   // The background, kept where transparent and black elsewhere; then the
   // picture, black where transparent, laid over it. Monochrome into colour
-  // takes the text colour (black) for 0 and the background (white) for 1.
+  // takes the text colour (black) for 0 and the background (white) for 1;
+  // the picture is ANDed with the mask's inverse (operation DSna), which
+  // is what ANDing it with an inverted copy of the mask gives.
   BitBlt(composite.dc, 0, 0, w, h, hBackDC ? hBackDC : hDestDC, X, Y, SRCCOPY);
   BitBlt(composite.dc, 0, 0, w, h, mask.dc, 0, 0, SRCAND);
-  BitBlt(source, SrcX, SrcY, w, h, inverse.dc, 0, 0, SRCAND);
+  BitBlt(source, SrcX, SrcY, w, h, mask.dc, 0, 0, kDestAndNotSource);
   BitBlt(composite.dc, 0, 0, w, h, source, SrcX, SrcY, SRCPAINT);
   BitBlt(hDestDC, X, Y, w, h, composite.dc, 0, 0, SRCCOPY);
   // The caller's bitmap gets its own pixels back.
   BitBlt(source, SrcX, SrcY, w, h, save.dc, 0, 0, SRCCOPY);
 
-  for (Scratch* s : {&inverse, &mask, &composite, &save}) s->Unselect();
-  for (HDC dc : {inverse.dc, composite.dc, mask.dc, source, save.dc})
+  for (Scratch* s : {&mask, &composite, &save}) s->Unselect();
+  for (HDC dc : {composite.dc, mask.dc, source, save.dc})
     if (dc) DeleteDC(dc);
   return True16;
 }

@@ -252,6 +252,7 @@ constexpr FastPath kFastPaths[] = {
     PV_FAST_PATH(Colour, Colour, SRCERASE, SourceOpColour<Rop3(SRCERASE)>),
     PV_FAST_PATH(Colour, Mono, SRCCOPY, MonoSourceColour<OpCopy>),
     PV_FAST_PATH(Colour, Mono, SRCAND, MonoSourceColour<OpAnd>),
+    PV_FAST_PATH(Colour, Mono, 0x00220326, MonoSourceColour<OpAndNot>),  // DSna, a mask's inverse
     PV_FAST_PATH(Colour, Mono, SRCPAINT, MonoSourceColour<OpOr>),
     PV_FAST_PATH(Colour, Mono, SRCINVERT, MonoSourceColour<OpXor>),
     PV_FAST_PATH(Colour, None, BLACKNESS, BlacknessColour),

@@ -187,6 +187,15 @@ struct OpAnd {
 #endif
   static constexpr bool kReadsDest = true;
 };
+struct OpAndNot {  // DSna: the destination where the converted colour has no bit
+  static uint32_t Apply(uint32_t d, uint32_t c) { return d & ~c & 0xFFFFFFu; }
+#if defined(__SSE2__)
+  static __m128i Apply(__m128i d, __m128i c) {
+    return _mm_and_si128(_mm_andnot_si128(c, d), _mm_set1_epi32(0xFFFFFF));
+  }
+#endif
+  static constexpr bool kReadsDest = true;
+};
 struct OpOr {
   static uint32_t Apply(uint32_t d, uint32_t c) { return d | c; }
 #if defined(__SSE2__)

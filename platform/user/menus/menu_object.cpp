@@ -19,6 +19,13 @@ bool FindItem(HMENU menu, UINT item, UINT flags, ItemRef* out) {
     *out = {menu, root, int(item)};
     return true;
   }
+  // The menu's own items up to its first submenu come first in the search
+  // order: most look-ups end there, with nothing allocated.
+  for (size_t i = 0; i < root->items.size() && !root->items[i].IsPopup(); ++i)
+    if (root->items[i].id == item && !root->items[i].IsSeparator()) {
+      *out = {menu, root, int(i)};
+      return true;
+    }
   // Depth first with an explicit stack: trees may be deep, and a submenu
   // shared by several openers is searched once.
   struct Frame {
