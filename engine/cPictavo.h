@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/accessible_caption.h"
+#include "engine/caption_text.h"
 #include "engine/menu_item_record.h"
 #include "engine/menu_select_type.h"
 #include "engine/modPictavo.h"
@@ -325,7 +326,7 @@ class cPictavo {
   Int16 PicAssignmentCount_ = 0;
   // Entry number by the match key of its caption (trimmed, upper-cased), so
   // that finding an item's picture while painting costs one lookup.
-  std::unordered_map<std::string, Int16> PicAssignmentIndex_;
+  std::unordered_map<std::string, Int16, caption_text::KeyHash, std::equal_to<>> PicAssignmentIndex_;
   std::shared_ptr<WindowObject> AttachedForm_;
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;

@@ -33,6 +33,13 @@ std::string UpperAnsi(std::string_view text) {
 
 std::string CaptionKey(std::string_view caption) { return UpperAnsi(TrimBlanks(caption)); }
 
+std::optional<std::string_view> CaptionKeyIn(std::string_view caption, std::span<char> buffer) {
+  const std::string_view text = TrimBlanks(caption);
+  if (text.size() > buffer.size()) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) buffer[i] = UpperAnsiChar(text[i]);
+  return std::string_view(buffer.data(), text.size());
+}
+
 std::string_view BeforeTab(std::string_view text) { return text.substr(0, text.find('\t')); }
 
 }  // namespace caption_text

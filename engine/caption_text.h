@@ -6,6 +6,9 @@
 // every caption lookup of the engine goes through CaptionKey.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,15 @@ std::string_view TrimBlanks(std::string_view text);
 std::string UpperAnsi(std::string_view text);
 // What captions are matched by: trimmed, then upper-cased.
 std::string CaptionKey(std::string_view caption);
+// The same key written into buffer, with nothing allocated: a view of it,
+// or nothing when the key is longer than the buffer.
+std::optional<std::string_view> CaptionKeyIn(std::string_view caption, std::span<char> buffer);
+
+// Hashes keys as strings and as views alike, so a view finds a string key.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
 // The text up to, not including, its first tab (all of it without a tab).
 std::string_view BeforeTab(std::string_view text);
 

@@ -179,15 +179,21 @@ Int16 cPictavo::AssignmentPictureIndex(const std::string& Entry) const {
 
 Int16 cPictavo::FindCaptionPicture(std::string_view Caption) const {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0) return -1;
-  // The key is a new string, and making it can run out of memory (the one
-  // thing here that can throw); an item painted then shows no picture.
-  std::string key;
-  try {
-    key = caption_text::CaptionKey(Caption);
-  } catch (const std::bad_alloc&) {
-    return -1;
+  // The key of a caption of usual length is made on the stack; a longer one
+  // is a new string, and making it can run out of memory (the one thing
+  // here that can throw): an item painted then shows no picture.
+  std::array<char, 256> buffer;
+  std::string longKey;
+  std::optional<std::string_view> key = caption_text::CaptionKeyIn(Caption, buffer);
+  if (!key) {
+    try {
+      longKey = caption_text::CaptionKey(Caption);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    key = longKey;
   }
-  const auto it = PicAssignmentIndex_.find(key);
+  const auto it = PicAssignmentIndex_.find(*key);
   if (it == PicAssignmentIndex_.end()) return -1;
   return AssignmentPictureIndex(PicAssignments_[size_t(it->second)]);
 }
