@@ -6,6 +6,7 @@
 
 #include "platform/gdi/objects/objects.h"
 #include "platform/message_params.h"
+#include "platform/user/drawing/edge_rows.h"
 #include "platform/user/menus/menu_draw.h"
 #include "platform/user/menus/menu_loop.h"
 #include "platform/user/menus/menu_object.h"
@@ -146,7 +147,7 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
   // the items it holds paint, so they find its pixels still in the cache;
   // the pixels are those of one fill first, since an item paints nothing
   // outside its own rectangle (an owner-drawn one is clipped to it). The
-  // frame lies outside every item: its edges come last.
+  // frame lies outside every item: its rows go with each band.
   const int frame = PopupFrame();
   const RECT inside{frame, frame, l.size.cx - frame, l.size.cy - frame};
   const bool banded = l.columnLines.empty() && inside.right > inside.left && inside.bottom > inside.top;
@@ -159,6 +160,9 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
     DrawEdge(hdc, &line, EDGE_ETCHED, BF_LEFT);
   }
   MenuFontScope font(hdc);
+  // The frame's rows are written with each band where they can be (a probe
+  // of no rows says so), else its edges are drawn at the end.
+  const bool frameRows = banded && DrawEdgeRows(hdc, all, EDGE_RAISED, DesktopScale(), 0, 0);
   // A band is at least about 128 KiB, so a small popup takes a few fills.
   const int bandRows = std::max(1, (128 << 10) / std::max(1, 4 * l.size.cx));
   int filled = 0;  // the popup is filled above this row
@@ -166,16 +170,15 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
     if (!banded || bottom <= filled) return;
     bottom = std::min<int>(std::max(bottom, filled + bandRows), l.size.cy);
     FillSys(hdc, {0, filled, l.size.cx, bottom}, COLOR_MENU);
+    if (frameRows) DrawEdgeRows(hdc, all, EDGE_RAISED, DesktopScale(), filled, bottom);
     filled = bottom;
   };
   for (size_t i = 0; i < l.items.size(); ++i) {
     fillTo(l.items[i].bottom);
     PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
   }
-  if (banded) {
-    fillTo(l.size.cy);
-    DrawFrame(hdc, all);
-  }
+  fillTo(l.size.cy);
+  if (banded && !frameRows) DrawFrame(hdc, all);
 }
 
 void PaintPopupItem(HDC hdc, const PopupLayout& l, int index, bool selected, HWND owner,
