@@ -2,7 +2,10 @@
 // rules, deletion rules, bitmap records and live counts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/diagnostics.h"
+#include "platform/gdi/objects/objects.h"
 #include "platform/win32.h"
 #include "tests/support/gdi_fixture.h"
 
@@ -176,4 +179,34 @@ TEST(Bitmaps, GetDIBitsAtFourAndEightBitsMakesTheColourTable) {
   EXPECT_EQ(sixteen[2], (0x33 >> 3) << 10 | (0x66 >> 3) << 5 | (0x99 >> 3));
   DeleteObject(bmp);
   ReleaseDC(GetDesktopWindow(), screen);
+}
+
+// The window manager's shared fonts: one object for each LOGFONTA, handed
+// out again, left by DeleteObject and by the live-object count; past a few,
+// the oldest that no DC holds is freed, never one a DC holds.
+TEST(SharedFonts, OneForEachLogFontKeptAndNotCounted) {
+  const int fonts = pv::LiveObjects(pv::ObjectKind::Font);
+  LOGFONTA lf{};
+  lf.lfHeight = -11;
+  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  const HFONT a = pv::SharedFont(lf);
+  ASSERT_NE(a, HFONT(0));
+  EXPECT_EQ(pv::SharedFont(lf), a);
+  EXPECT_TRUE(DeleteObject(a));
+  EXPECT_EQ(pv::SharedFont(lf), a);
+  EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Font), fonts);
+
+  const HDC dc = CreateCompatibleDC(0);
+  const HGDIOBJ old = SelectObject(dc, a);
+  for (int h = 1; h <= 20; ++h) {  // many others, each made and then replaced
+    LOGFONTA other = lf;
+    other.lfHeight = -11 - h;
+    EXPECT_NE(pv::SharedFont(other), a);
+  }
+  EXPECT_EQ(pv::SharedFont(lf), a);  // held by the DC all along, so kept
+  TEXTMETRICA tm{};
+  EXPECT_TRUE(GetTextMetricsA(dc, &tm));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  EXPECT_EQ(pv::LiveObjects(pv::ObjectKind::Font), fonts);
 }

@@ -252,6 +252,44 @@ HDC CreateScreenDC(HWND hwnd) {
   return CreateDisplayDC(DCKind::Screen, &s, {0, 0}, {0, 0, s.width(), s.height()}, hwnd);
 }
 
+namespace {
+std::vector<HFONT>& SharedFonts() {
+  static std::vector<HFONT>* kept = new std::vector<HFONT>();
+  return *kept;
+}
+}  // namespace
+
+HFONT SharedFont(const LOGFONTA& lf) {
+  constexpr size_t kKept = 8;  // one for each metrics in use; few ever are
+  std::vector<HFONT>* kept = &SharedFonts();
+  auto same = [&lf](const FontObj& f) {
+    return std::memcmp(&f.lf, &lf, offsetof(LOGFONTA, lfFaceName)) == 0 &&
+           std::strncmp(f.lf.lfFaceName, lf.lfFaceName, LF_FACESIZE) == 0;
+  };
+  for (size_t i = 0; i < kept->size(); ++i) {
+    FontObj* f = LookupFont((*kept)[i]);
+    if (!f) {  // freed with the tables
+      kept->erase(kept->begin() + ptrdiff_t(i--));
+      continue;
+    }
+    if (same(*f)) return (*kept)[i];
+  }
+  if (kept->size() >= kKept) {
+    for (size_t i = 0; i < kept->size(); ++i)
+      if (FontObj* f = LookupFont((*kept)[i]); f && f->selectCount == 0) {
+        Fonts().Remove((*kept)[i]);
+        kept->erase(kept->begin() + ptrdiff_t(i));
+        break;
+      }
+  }
+  const HFONT made = CreateFontIndirectA(&lf);
+  FontObj* f = LookupFont(made);
+  if (!f) return 0;
+  f->shared = true;
+  kept->push_back(made);
+  return made;
+}
+
 int LiveGdiObjectsOfKind(ObjectKind kind) {
   Stock& s = Stocks();
   switch (kind) {
@@ -259,7 +297,7 @@ int LiveGdiObjectsOfKind(ObjectKind kind) {
     case ObjectKind::Bitmap: return Bitmaps().Live() - 1;
     case ObjectKind::Pen: return Pens().Live() - s.pens;
     case ObjectKind::Brush: return Brushes().Live() - s.brushes;
-    case ObjectKind::Font: return Fonts().Live() - s.fonts;
+    case ObjectKind::Font: return Fonts().Live() - s.fonts - int(SharedFonts().size());
     case ObjectKind::Icon: return Icons().Live();
     case ObjectKind::EnhMetaFile: return EnhMetaFiles().Live();
     default: return 0;
@@ -404,7 +442,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
     case HandleKind::Font: {
       FontObj* f = LookupFont(obj);
       if (!f) return FALSE;
-      if (f->stock) return TRUE;
+      if (f->stock || f->shared) return TRUE;
       if (f->selectCount > 0) return FALSE;
       return Fonts().Remove(obj) ? TRUE : FALSE;
     }

@@ -44,6 +44,7 @@ struct FontObj {
   LOGFONTA lf{};
   std::shared_ptr<FontFace> face;
   bool stock = false;
+  bool shared = false;  // kept by SharedFont: counted when selected, never deleted by DeleteObject
   int selectCount = 0;
 };
 
@@ -174,6 +175,13 @@ int LiveGdiObjectsOfKind(ObjectKind kind);
 
 // The stock 1x1 monochrome bitmap.
 HBITMAP StockBitmap();
+
+// A font of lf kept for the window manager's painters (the menu font of
+// every paint): made once for each LOGFONTA and then handed out again. It
+// lives as the stock objects do, DeleteObject leaving it and the live-object
+// count leaving it out; a few are kept, the oldest that no DC holds freed
+// for a new one. 0 when no font can be made.
+HFONT SharedFont(const LOGFONTA& lf);
 
 // A DC on the screen, or on a window's surface; freed by ReleaseDC.
 HDC CreateDisplayDC(DCKind kind, Surface* target, POINT origin, RECT clip, HWND hwnd);

@@ -12,9 +12,10 @@ namespace pv {
 MenuFontScope::MenuFontScope(HDC hdc) : hdc_(hdc) {
   NONCLIENTMETRICSA ncm{};
   ncm.cbSize = sizeof ncm;
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
-    font_ = CreateFontIndirectA(&ncm.lfMenuFont);
-  if (font_) old_ = SelectObject(hdc_, font_);
+  // The font of the current metrics is made once and kept for every paint.
+  HFONT font = 0;
+  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) font = SharedFont(ncm.lfMenuFont);
+  if (font) old_ = SelectObject(hdc_, font);
   TEXTMETRICA tm{};
   if (GetTextMetricsA(hdc_, &tm) && tm.tmHeight > 0) {
     height_ = tm.tmHeight;
@@ -24,7 +25,6 @@ MenuFontScope::MenuFontScope(HDC hdc) : hdc_(hdc) {
 
 MenuFontScope::~MenuFontScope() {
   if (old_) SelectObject(hdc_, old_);
-  if (font_) DeleteObject(font_);
 }
 
 MeasureDC::ScreenDC::ScreenDC() : dc(GetDC(0)) {}

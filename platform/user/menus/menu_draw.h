@@ -14,8 +14,8 @@
 namespace pv {
 
 // Selects the menu font (SPI_GETNONCLIENTMETRICS lfMenuFont) into a DC for
-// its lifetime; the font is made and deleted with the scope, so no object
-// outlives a paint.
+// its lifetime. The font is the graphics layer's shared font of those
+// metrics (SharedFont), made once and kept, so a paint makes no object.
 class MenuFontScope {
  public:
   explicit MenuFontScope(HDC hdc);
@@ -28,7 +28,6 @@ class MenuFontScope {
 
  private:
   HDC hdc_;
-  HFONT font_ = 0;
   HGDIOBJ old_ = 0;
   int height_ = 13;
   int ascent_ = 10;
