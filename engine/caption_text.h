@@ -28,6 +28,7 @@ std::optional<std::string_view> CaptionKeyIn(std::string_view caption, std::span
 // Hashes keys as strings and as views alike, so a view finds a string key.
 struct KeyHash {
   using is_transparent = void;
+  // The hash of the key's characters, whatever holds them.
   size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
 };
 // The text up to, not including, its first tab (all of it without a tab).
