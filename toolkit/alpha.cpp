@@ -27,10 +27,12 @@ bool ReadWords(HBITMAP hBitmap, BITMAP& bm, std::unique_ptr<uint32_t[]>& words) 
   return GetBitmapBits(hBitmap, bytes, words.get()) == bytes;
 }
 
+// One OR over all the words (which vectorises), then their top byte: an
+// opaque bitmap, the usual one, is read whole either way.
 bool AnyAlpha(std::span<const uint32_t> words) {
-  for (uint32_t w : words)
-    if (w >> 24) return true;
-  return false;
+  uint32_t any = 0;
+  for (uint32_t w : words) any |= w;
+  return (any >> 24) != 0;
 }
 
 }  // namespace

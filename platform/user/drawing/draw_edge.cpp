@@ -4,7 +4,6 @@
 // and right lines run the full length, so the far corners take the
 // bottom-right colour.
 #include <algorithm>
-#include <vector>
 
 #include "platform/gdi/drawing/clip.h"
 #include "platform/gdi/raster/raster.h"
@@ -91,18 +90,17 @@ bool DrawEdgeRows(HDC hdc, const RECT& rect, UINT edge, int width, int top, int 
   const int64_t L = int64_t(rect.left) + t.origin.x, T = int64_t(rect.top) + t.origin.y;
   const int64_t R = int64_t(rect.right) + t.origin.x, B = int64_t(rect.bottom) + t.origin.y;
   if (L < t.clip.left || T < t.clip.top || R > t.clip.right || B > t.clip.bottom) return false;
-  // Each line's rings, outer first; the rings lie apart from one another
-  // only when the rectangle holds them all with a pixel to spare.
-  std::vector<EdgeColors> rings;
-  if (edge & BDR_OUTER) rings.insert(rings.end(), size_t(width), ColorsFor(true, edge & BDR_RAISEDOUTER, 0));
-  if (edge & BDR_INNER) rings.insert(rings.end(), size_t(width), ColorsFor(false, edge & BDR_RAISEDINNER, 0));
-  const int64_t n = int64_t(rings.size());
-  if (n == 0 || R - L <= 2 * n || B - T <= 2 * n) return false;
-  std::vector<uint32_t> tl(static_cast<size_t>(n)), br(static_cast<size_t>(n));
-  for (size_t k = 0; k < size_t(n); ++k) {
-    tl[k] = ToPixel(GetSysColor(rings[k].topLeft) & 0xFFFFFF);
-    br[k] = ToPixel(GetSysColor(rings[k].bottomRight) & 0xFFFFFF);
+  // Each line's rings, outer first, as pixels; the rings lie apart from
+  // one another only when the rectangle holds them all with a pixel to spare.
+  uint32_t tl[128], br[128];
+  int64_t n = 0;
+  for (const bool outer : {true, false}) {
+    if (!(edge & (outer ? BDR_OUTER : BDR_INNER))) continue;
+    const EdgeColors c = ColorsFor(outer, edge & (outer ? BDR_RAISEDOUTER : BDR_RAISEDINNER), 0);
+    const uint32_t a = ToPixel(GetSysColor(c.topLeft) & 0xFFFFFF), b = ToPixel(GetSysColor(c.bottomRight) & 0xFFFFFF);
+    for (int k = 0; k < width; ++k, ++n) tl[n] = a, br[n] = b;
   }
+  if (n == 0 || R - L <= 2 * n || B - T <= 2 * n) return false;
   const int64_t y0 = std::max<int64_t>(int64_t(top) + t.origin.y, T);
   const int64_t y1 = std::min<int64_t>(int64_t(bottom) + t.origin.y, B);
   // Ring k's lines, as DrawEdge draws them: left [T+k, B-k-1) and top
@@ -112,15 +110,15 @@ bool DrawEdgeRows(HDC hdc, const RECT& rect, UINT edge, int width, int top, int 
     uint32_t* row = t.surf->row32(int(y));
     const int64_t j = std::min(y - T, B - 1 - y);  // the ring whose top or bottom line this row holds
     if (j >= n) {
-      for (int64_t k = 0; k < n; ++k) row[L + k] = tl[size_t(k)], row[R - 1 - k] = br[size_t(k)];
+      for (int64_t k = 0; k < n; ++k) row[L + k] = tl[k], row[R - 1 - k] = br[k];
       continue;
     }
     // The rings outside ring j show their left and right lines; ring j's
     // line runs from L + j to R - j, its last pixel the right line's.
-    for (int64_t k = 0; k < j; ++k) row[L + k] = tl[size_t(k)], row[R - 1 - k] = br[size_t(k)];
-    const uint32_t line = y - T == j ? tl[size_t(j)] : br[size_t(j)];
+    for (int64_t k = 0; k < j; ++k) row[L + k] = tl[k], row[R - 1 - k] = br[k];
+    const uint32_t line = y - T == j ? tl[j] : br[j];
     for (int64_t x = L + j; x < R - j - 1; ++x) row[x] = line;
-    row[R - j - 1] = br[size_t(j)];
+    row[R - j - 1] = br[j];
   }
   if (y0 < y1) NoteDrawn(t, Rect64{L, y0, R, y1});
   return true;
