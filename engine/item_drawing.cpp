@@ -3,8 +3,8 @@
 // and disabled state decide. Every coordinate is relative to rcItem's left
 // and top, wherever the item lies in the device context.
 //
-// Rule: the one brush and pen a paint makes are deleted in that paint, and
-// the device context gets its background colour back; text alignment and
+// Rule: the one brush a fill makes is deleted in that fill, and the device
+// context gets its background colour back; text alignment and
 // fonts are put back by the caption drawing. Each of these is undone by a
 // destructor, so it holds however the paint ends. Colours reach the device
 // context as RGB: a system colour reference is read when the paint is made
@@ -28,40 +28,17 @@ Int32 GlyphOffset(Int32 cellSize) {
   return Int32(floorHalf + 1);
 }
 
-// The brush and pen of a fill, selected into the device context, and the
-// objects they displaced; the destructor puts those back and frees both.
-class Fill {
- public:
-  explicit Fill(HDC dc) : dc_(dc) {}
-  ~Fill() {
-    if (brush_) {
-      SelectObject(dc_, oldBrush_);
-      DeleteObject(brush_);
-    }
-    if (pen_) {
-      SelectObject(dc_, oldPen_);
-      DeleteObject(pen_);
-    }
+// Fills the item from `left` to its right edge in one colour: what a
+// rectangle outlined by a pen and filled by a brush of that colour paints,
+// with one brush, made and deleted here, and nothing selected.
+void Fill(HDC dc, Colour colour, Int32 left, const RECT& rcItem) {
+  const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(colour)), 0};
+  if (const HBRUSH brush = CreateBrushIndirect(&lb)) {
+    const RECT r{left, rcItem.top, rcItem.right, rcItem.bottom};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
   }
-  Fill(const Fill&) = delete;
-  Fill& operator=(const Fill&) = delete;
-
-  void Paint(Colour colour, Int32 left, const RECT& rcItem) {
-    const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(colour)), 0};
-    brush_ = CreateBrushIndirect(&lb);
-    pen_ = CreatePen(PS_SOLID, 0, COLORREF(modBitmap::TranslateColor(colour)));
-    if (brush_) oldBrush_ = SelectObject(dc_, brush_);
-    if (pen_) oldPen_ = SelectObject(dc_, pen_);
-    Rectangle(dc_, left, rcItem.top, rcItem.right, rcItem.bottom);
-  }
-
- private:
-  HDC dc_;
-  HBRUSH brush_ = 0;
-  HPEN pen_ = 0;
-  HGDIOBJ oldBrush_ = 0;
-  HGDIOBJ oldPen_ = 0;
-};
+}
 
 // Puts the device context's background colour back when the paint ends.
 class BkColorKept {
@@ -138,7 +115,6 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const bool hasCaption = !caption_text::TrimBlanks(record.mCaption).empty();
   const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + n);
 
-  Fill fill(hDC);
   auto picture = [&](Colour back, Bool16 greyed) {
     DrawItemPicture(pictureIndex, back, hDC, x, y, side, side, greyed);
   };
@@ -157,13 +133,12 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
         switch (style) {
           case msStandard:
           case msPictureOnly:
-            fill.Paint(backS, rcItem.left, rcItem);
+            Fill(hDC, backS, rcItem.left, rcItem);
             cell = CheckDC(CheckCell::Selected);
             textColour = foreS;
             break;
           case msOutlinePicture:
-            fill.Paint(backS, (checked || hasPicture) ? textPartLeft : rcItem.left,
-                       rcItem);
+            Fill(hDC, backS, (checked || hasPicture) ? textPartLeft : rcItem.left, rcItem);
             cell = CheckDC(CheckCell::Unselected);
             textColour = foreS;
             break;
@@ -196,7 +171,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
       }
     }
   } else {
-    if (style != msOutlineAll) fill.Paint(backU, rcItem.left, rcItem);
+    if (style != msOutlineAll) Fill(hDC, backU, rcItem.left, rcItem);
     const HDC cell = disabled ? CheckDC(CheckCell::Disabled) : CheckDC(CheckCell::Unselected);
     const Colour textColour = disabled ? DisabledColor_ : foreU;
 
