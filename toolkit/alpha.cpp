@@ -15,16 +15,26 @@ namespace modBitmap {
 
 namespace {
 
+// The bitmap's description; false for anything but a 32-bit colour bitmap.
+bool Describe32(HBITMAP hBitmap, BITMAP& bm) {
+  if (hBitmap == 0 || GetObjectA(hBitmap, sizeof bm, &bm) == 0) return false;
+  return bm.bmBitsPixel == 32 && bm.bmWidth > 0 && bm.bmHeight > 0;
+}
+
+size_t WordCount(const BITMAP& bm) { return size_t(bm.bmWidth) * size_t(bm.bmHeight); }
+
+// The bitmap's WordCount(bm) pixels into words, top row first.
+bool ReadInto(HBITMAP hBitmap, const BITMAP& bm, uint32_t* words) {
+  const LONG bytes = LONG(WordCount(bm) * 4);
+  return GetBitmapBits(hBitmap, bytes, words) == bytes;
+}
+
 // The bitmap's pixels, top row first; false for anything but a readable
 // 32-bit colour bitmap.
 bool ReadWords(HBITMAP hBitmap, BITMAP& bm, std::unique_ptr<uint32_t[]>& words) {
-  if (hBitmap == 0 || GetObjectA(hBitmap, sizeof bm, &bm) == 0) return false;
-  if (bm.bmBitsPixel != 32 || bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
-  const size_t count = size_t(bm.bmWidth) * size_t(bm.bmHeight);
-  words.reset(new (std::nothrow) uint32_t[count]);
-  if (!words) return false;
-  const LONG bytes = LONG(count * 4);
-  return GetBitmapBits(hBitmap, bytes, words.get()) == bytes;
+  if (!Describe32(hBitmap, bm)) return false;
+  words.reset(new (std::nothrow) uint32_t[WordCount(bm)]);
+  return words && ReadInto(hBitmap, bm, words.get());
 }
 
 // One OR over all the words (which vectorises), then their top byte: an
@@ -39,23 +49,15 @@ bool AnyAlpha(std::span<const uint32_t> words) {
 
 Bool16 BitmapHasAlpha(HBITMAP hBitmap) {
   BITMAP bm{};
-  if (hBitmap == 0 || GetObjectA(hBitmap, sizeof bm, &bm) == 0) return False16;
-  if (bm.bmBitsPixel != 32 || bm.bmWidth <= 0 || bm.bmHeight <= 0) return False16;
   // A picture of a menu's size is read onto the stack, a larger one onto
   // the heap.
-  const size_t count = size_t(bm.bmWidth) * size_t(bm.bmHeight);
   constexpr size_t kOnStack = 64 * 64;
   uint32_t local[kOnStack];
-  std::unique_ptr<uint32_t[]> heap;
-  uint32_t* words = local;
-  if (count > kOnStack) {
-    heap.reset(new (std::nothrow) uint32_t[count]);
-    if (!heap) return False16;
-    words = heap.get();
-  }
-  const LONG bytes = LONG(count * 4);
-  if (GetBitmapBits(hBitmap, bytes, words) != bytes) return False16;
-  return ToBool16(AnyAlpha({words, count}));
+  if (!Describe32(hBitmap, bm)) return False16;
+  const size_t count = WordCount(bm);
+  std::unique_ptr<uint32_t[]> heap(count > kOnStack ? new (std::nothrow) uint32_t[count] : nullptr);
+  uint32_t* words = count > kOnStack ? heap.get() : local;
+  return ToBool16(words && ReadInto(hBitmap, bm, words) && AnyAlpha({words, count}));
 }
 
 Bool16 DrawBitmapAlpha(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 SrcX, Int32 SrcY,
@@ -102,7 +104,7 @@ Bool16 DrawBitmapAlpha(HDC hDestDC, HBITMAP hBitmap, Int32 X, Int32 Y, Int32 Src
     if (section) DeleteObject(section);
     return False16;
   }
-  std::memcpy(bits, words.get(), size_t(w) * size_t(h) * 4);
+  std::memcpy(bits, words.get(), WordCount(bm) * 4);
   Bool16 result = False16;
   const HDC source = CreateCompatibleDC(hDestDC);
   const HGDIOBJ kept = source ? SelectObject(source, section) : 0;

@@ -338,7 +338,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
     std::array<int, 2> columns{xg.front().first, xg.front().second};
     for (const auto& g : xg) columns = {std::min(columns[0], g.first), std::max(columns[1], g.second)};
     static thread_local std::vector<uint32_t> columnAnd;
-    columnAnd.assign(size_t(columns[1] - columns[0] + 1), 0);
+    columnAnd.resize(size_t(columns[1] - columns[0] + 1));  // set for each row below
     for (size_t j = 0; j < yg.size(); ++j) {
       if (st.surf->mono()) {
         for (size_t i = 0; i < xg.size(); ++i) {

@@ -86,7 +86,7 @@ namespace pv {
 bool DrawEdgeRows(HDC hdc, const RECT& rect, UINT edge, int width, int top, int bottom) {
   DCObj* dc = LookupDC(hdc);
   DrawTarget t;
-  if (!dc || width < 1 || width > 64 || !TargetOf(*dc, &t) || t.surf->mono() || t.surf->bpp() != 32) return false;
+  if (!dc || width < 1 || width > 64 || !TargetOf(*dc, &t) || t.surf->bpp() != 32) return false;
   const int64_t L = int64_t(rect.left) + t.origin.x, T = int64_t(rect.top) + t.origin.y;
   const int64_t R = int64_t(rect.right) + t.origin.x, B = int64_t(rect.bottom) + t.origin.y;
   if (L < t.clip.left || T < t.clip.top || R > t.clip.right || B > t.clip.bottom) return false;

@@ -123,8 +123,7 @@ void PaintBar(HWND hwnd, HDC hdc, const RECT& barRect, const RECT* part) {
     RECT r = bl.items[i];
     if (r.right <= r.left) continue;
     r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-    if (part && !(r.left < area.right && area.left < r.right && r.top < area.bottom && area.top < r.bottom))
-      continue;
+    if (RECT reach = r; part && !ClipRect(&reach, area)) continue;
     MenuItem it;
     if (!ItemAt(bl.menu, int(i), &it)) break;
     const bool sel = int(i) == selected;

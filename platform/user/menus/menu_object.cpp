@@ -19,10 +19,11 @@ bool FindItem(HMENU menu, UINT item, UINT flags, ItemRef* out) {
     *out = {menu, root, int(item)};
     return true;
   }
+  auto matches = [item](const MenuItem& it) { return it.id == item && !it.IsSeparator(); };
   // The menu's own items up to its first submenu come first in the search
   // order: most look-ups end there, with nothing allocated.
   for (size_t i = 0; i < root->items.size() && !root->items[i].IsPopup(); ++i)
-    if (root->items[i].id == item && !root->items[i].IsSeparator()) {
+    if (matches(root->items[i])) {
       *out = {menu, root, int(i)};
       return true;
     }
@@ -43,7 +44,7 @@ bool FindItem(HMENU menu, UINT item, UINT flags, ItemRef* out) {
     }
     const size_t i = f.next++;
     const MenuItem& it = m->items[i];
-    if (it.id == item && !it.IsSeparator()) {
+    if (matches(it)) {
       *out = {f.menu, m, int(i)};
       return true;
     }
