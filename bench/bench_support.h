@@ -1,9 +1,9 @@
 // What the menu benchmarks share: a window whose File popup holds 20
 // commands with shortcuts (every fifth one checked), a window procedure
-// that composes the screen each time the menu loop idles, as the pump does
-// before it waits, and the measured cycle: one click on File opens the
-// popup, which is laid out, painted and composed, and the loop closes again
-// when the (empty) input runs out.
+// that takes the screen's changes each time the menu loop idles, as the
+// pump does before it waits, and the measured cycle: one click on File
+// opens the popup, which is laid out and painted and its changes taken, and
+// the loop closes again when the (empty) input runs out.
 //
 // Rule: a benchmark built on it starts with PrepareMenuPump and destroys
 // its window before it returns, so the programs' cases do not meet.
@@ -26,17 +26,22 @@ namespace bench {
 
 constexpr int kMenuItems = 20;
 
-// Screens composed by ComposingProc since the last OpenAndCloseFileMenu began.
-inline int g_composed = 0;
+// What the pump does before it waits: the screen's changes taken, to be
+// handed to the presenter. The presenter's own copy of the pieces (an
+// upload to a texture) is not measured; a run without a presenter has none.
+inline void TakeScreenChanges() { benchmark::DoNotOptimize(pv::TakeScreenChanges()); }
 
-// Run once, at the next idle of the menu loop, after the screen is composed
-// (the popup is open and shows): a measured loop that needs an open popup.
+// Screens shown by ComposingProc since the last OpenAndCloseFileMenu began.
+inline int g_shown = 0;
+
+// Run once, at the next idle of the menu loop, after the screen's changes
+// are taken (the popup is open and shows): a measured loop that needs an open popup.
 inline std::function<void()> g_atIdle;
 
 inline LRESULT ComposingProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_ENTERIDLE) {
-    pv::ComposeScreen();  // what the pump shows before it waits
-    ++g_composed;
+    TakeScreenChanges();
+    ++g_shown;
     if (g_atIdle) std::exchange(g_atIdle, nullptr)();
     return 0;
   }
@@ -87,12 +92,12 @@ inline HWND MakeMenuWindow(const char* title, int height) {
 inline void OpenAndCloseFileMenu(benchmark::State& state, HWND hwnd) {
   const RECT item = pv::MenuBarItems(hwnd).at(0).rect;
   const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  g_composed = 0;
+  g_shown = 0;
   for (auto _ : state) {
     pv::TrackMenuBarMouse(hwnd, at);
     benchmark::ClobberMemory();
   }
-  if (g_composed != int(state.iterations())) state.SkipWithError("the popup was not composed");
+  if (g_shown != int(state.iterations())) state.SkipWithError("the popup never showed");
 }
 
 }  // namespace bench

@@ -1,9 +1,9 @@
 // The demo in process, without a display: its start (the main window's
 // pictures read from the resources, the form built, the engine made,
 // loaded with the icon set and attached, the window shown, painted and the
-// screen composed once), and Alt+F on the running demo (the File popup
+// screen's changes taken once), and Alt+F on the running demo (the File popup
 // measured, every item drawn by the engine with its icon in the
-// outline-picture style, the screen composed, the loop closed again when
+// outline-picture style, the screen's changes taken, the loop closed again when
 // the empty input runs out).
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ void BM_DemoStartup_headless(benchmark::State& state) {
       break;
     }
     forms::DoEvents();
-    pv::ComposeScreen();
+    bench::TakeScreenChanges();
     benchmark::ClobberMemory();
     state.PauseTiming();
     main.form().Unload(true);
@@ -39,14 +39,14 @@ void BM_DemoStartup_headless(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoStartup_headless)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// In front of the demo's window procedures: composes the screen when the
-// menu loop idles, as the pump does before it waits.
+// In front of the demo's window procedures: takes the screen's changes
+// when the menu loop idles, as the pump does before it waits.
 WNDPROC g_demoProc = 0;
-int g_composed = 0;
+int g_shown = 0;
 LRESULT ComposingProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_ENTERIDLE) {
-    pv::ComposeScreen();
-    ++g_composed;
+    bench::TakeScreenChanges();
+    ++g_shown;
   }
   return CallWindowProcA(g_demoProc, hwnd, msg, w, l);
 }
@@ -62,13 +62,13 @@ void BM_OpenFileMenu_demo(benchmark::State& state) {
   const HWND hwnd = main.form().hWnd();
   forms::DoEvents();
   g_demoProc = WNDPROC(SetWindowLongA(hwnd, GWL_WNDPROC, LONG(RegisterWindowProc(ComposingProc))));
-  g_composed = 0;
+  g_shown = 0;
   constexpr LPARAM kAltHeld = LPARAM(1) << 29;
   for (auto _ : state) {
     SendMessageA(hwnd, WM_SYSCHAR, 'f', kAltHeld);  // Alt+F, as TranslateMessage gives it
     benchmark::ClobberMemory();
   }
-  if (g_composed < int(state.iterations())) state.SkipWithError("the popup was not composed");
+  if (g_shown < int(state.iterations())) state.SkipWithError("the popup never showed");
   SetWindowLongA(hwnd, GWL_WNDPROC, LONG(g_demoProc));
   main.form().Unload(true);
   pv::ResetMessageQueue();

@@ -1,9 +1,9 @@
 // Opening a menu: a click on the menu bar opens a 20-item popup of text
-// items, which is laid out, painted and composed onto the screen, and the
-// loop closes again when the (empty) input runs out. One iteration is one
-// full open + compose + close cycle through the window manager. And moving
+// items, which is laid out and painted and its changes to the screen taken, and
+// the loop closes again when the (empty) input runs out. One iteration is
+// one full open + show + close cycle through the window manager. And moving
 // the highlight in the open popup: one iteration repaints the two items and
-// composes the screen, as between two pointer moves.
+// takes the screen's changes, as between two pointer moves.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -30,7 +30,7 @@ BENCHMARK(BM_MenuOpen_20items_standard_scale3)->Unit(benchmark::kMicrosecond)->U
 
 benchmark::State* g_highlightState = nullptr;
 
-// At the first idle of the loop (the popup is open and composed) the
+// At the first idle of the loop (the popup is open and shows) the
 // measured moves run: the highlight steps down the popup, one item a move.
 LRESULT HighlightProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_ENTERIDLE && g_highlightState) {
@@ -43,12 +43,12 @@ LRESULT HighlightProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       }
       return 0;
     }
-    pv::ComposeScreen();
+    bench::TakeScreenChanges();
     int item = 0;
     for (auto _ : state) {
       item = (item + 1) % bench::kMenuItems;
       pv::SelectItem(*loop, 0, item, true);
-      pv::ComposeScreen();  // what the pump shows before it waits
+      bench::TakeScreenChanges();
       benchmark::ClobberMemory();
     }
     return 0;

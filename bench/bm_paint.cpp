@@ -1,6 +1,6 @@
 // Painting a popup of 20 items: opened by a click on the menu bar, laid out
-// (WM_MEASUREITEM for owner-drawn items), painted (WM_DRAWITEM) and composed
-// onto the screen, then closed when the (empty) input runs out. The same
+// (WM_MEASUREITEM for owner-drawn items), painted (WM_DRAWITEM) and its changes
+// to the screen taken, then closed when the (empty) input runs out. The same
 // popup is measured twice: with an engine attached in its default style,
 // every item owner-drawn with a picture, and with the window manager's own
 // text items, the reference the owner-drawn popup is held against.

@@ -1,8 +1,8 @@
 // The engine's 20-item popup with pictures (bench/engine_popup.h), in the
 // cases the Qt peer (bench/peers) measures, at desktop scales 1, 2 and 3:
-// paint only (the open popup repainted whole, not composed), open + paint +
-// compose + close, and a highlight move (two items repainted and the screen
-// composed, one item down a move). And the parts of a scale-1 popup alone,
+// paint only (the open popup repainted whole, not shown), open + paint +
+// show + close, and a highlight move (two items repainted and the screen's
+// changes taken, one item down a move). And the parts of a scale-1 popup alone,
 // drawn on a memory bitmap of its size: the fills, the captions with their
 // shortcuts, and the pictures.
 #include <benchmark/benchmark.h>
@@ -61,7 +61,7 @@ void HighlightMove(benchmark::State& state, int scale) {
     for (auto _ : state) {
       item = (item + 1) % kMenuItems;
       pv::SelectItem(loop, 0, item, true);
-      pv::ComposeScreen();  // what the pump shows before it waits
+      bench::TakeScreenChanges();
       benchmark::ClobberMemory();
     }
   });

@@ -3,6 +3,7 @@
 // headless script runner and the tests' in-memory backend implement it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +28,37 @@ enum class WaitResult {
   End,      // no input will ever come: the program is to end
 };
 
+// One part of a changed rectangle of the screen: where a window's backing
+// shows, the backing pixel (sourceX, sourceY) lies at dest's top left; where
+// no window shows (source null), the desktop's pixel fills it.
+struct ScreenPiece {
+  RECT dest;
+  const Surface* source;
+  int sourceX, sourceY;
+  uint32_t pixel;  // the desktop's screen word, when source is null
+};
+
+// What changed on the screen since a presenter was last told: rectangles
+// that do not overlap, and the pieces that make them up, each changed pixel
+// in exactly one piece. The pieces read the windows' backings, so they hold
+// only until the program runs on.
+struct ScreenChanges {
+  std::vector<RECT> changed;
+  std::vector<ScreenPiece> pieces;
+};
+
+// Writes a piece into 32-bit pixels where the screen point `at` lies at
+// `pixels`, rows `pitch` bytes apart.
+void DrawScreenPiece(const ScreenPiece& piece, uint8_t* pixels, ptrdiff_t pitch, POINT at);
+
 class Presenter {
  public:
   virtual ~Presenter() = default;
+  // Shows what changed (called by the pump before it waits). A backend that
+  // keeps the last screen copies the pieces into it, straight from the
+  // windows; by default the screen surface is composed (ComposeScreen) and
+  // handed to PresentRects.
+  virtual void PresentChanges(const ScreenChanges& changes);
   // Shows the composed screen (called by the pump before it waits).
   virtual void Present(const Surface& screen) = 0;
   // The same, told which rectangles (screen coordinates, not overlapping)
@@ -71,16 +100,19 @@ void SetVirtualClock(bool virtualTime);
 // Puts an input event into the queue as a person's input (tests use this).
 void InjectInput(const InputEvent& ev);
 
-// Composes every visible window onto the screen surface and returns it.
-// Only the rectangles where something changed since the last composition
-// are composed again (windows shown, hidden, moved or restacked, drawing on
-// a window or on the screen); the result is what a full composition gives.
+// What changed on the screen since the last call (windows shown, hidden,
+// moved or restacked, drawing on a window or on the screen) and the pieces
+// that show there now: what the pump hands to PresentChanges. Nothing is
+// copied; the screen surface is composed only when it is read.
+ScreenChanges TakeScreenChanges();
+// Composes every visible window onto the screen surface and returns it:
+// what reads the screen's pixels calls this (a screen DC, a screenshot).
+// Only the rectangles where something changed since the screen surface was
+// last composed are composed again; the result is what a full composition
+// gives.
 Surface& ComposeScreen();
 // The rectangles the last ComposeScreen composed again.
 const std::vector<RECT>& LastComposedRects();
-// The rectangles composed again since the last call (merged): what a
-// presenter must show anew; the pump hands them to PresentRects.
-std::vector<RECT> TakeUnpresentedRects();
 // A full composition into another surface (sized to the screen), leaving
 // the screen and what ComposeScreen knows alone: the reference that tests
 // compare the screen with.

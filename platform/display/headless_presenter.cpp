@@ -30,6 +30,7 @@ void HeadlessPresenter::AppendStep(Step step) {
 }
 
 void HeadlessPresenter::Present(const Surface&) { ++presented_; }
+void HeadlessPresenter::PresentChanges(const ScreenChanges&) { ++presented_; }
 
 WaitResult HeadlessPresenter::Wait(InputEvent* ev, uint32_t deadline) {
   while (true) {

@@ -39,7 +39,9 @@ class HeadlessPresenter : public Presenter {
   using Step = std::function<std::vector<ScriptCommand>()>;
   void AppendStep(Step step);
 
+  // Counts the frame; the screen is composed only for a shot.
   void Present(const Surface& screen) override;
+  void PresentChanges(const ScreenChanges& changes) override;
   WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
 
   // "line N: cannot write ..." for each shot or dump that failed, and

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/diagnostics.h"
+#include "platform/gdi/objects/objects.h"
 #include "platform/display/cp1252.h"
 #include "platform/display/output_file.h"
 #include "platform/display/png_writer.h"
@@ -154,15 +155,22 @@ void SdlPresenter::Present(const Surface& screen) {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlPresenter::PresentRects(const Surface& screen, const std::vector<RECT>& changed) {
-  if (screen.empty() || screen.bpp() != 32) return;
-  if (!texture_ || texW_ != screen.width() || texH_ != screen.height()) return Present(screen);
-  for (const RECT& c : changed) {
+void SdlPresenter::PresentChanges(const ScreenChanges& changes) {
+  const Surface& screen = ScreenSurface();
+  if (!texture_ || texW_ != screen.width() || texH_ != screen.height()) return Present(ComposeScreen());
+  for (const RECT& c : changes.changed) {
     const int l = std::max<int>(int(c.left), 0), t = std::max<int>(int(c.top), 0);
     const int r = std::min<int>(int(c.right), texW_), b = std::min<int>(int(c.bottom), texH_);
     if (l >= r || t >= b) continue;
+    // A locked area is write-only: the pieces inside it cover every pixel.
     const SDL_Rect area{l, t, r - l, b - t};
-    SDL_UpdateTexture(texture_, &area, screen.row(t) + size_t(l) * 4, int(screen.pitch()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) continue;
+    for (const ScreenPiece& p : changes.pieces)
+      if (p.dest.left >= l && p.dest.top >= t && p.dest.right <= r && p.dest.bottom <= b)
+        DrawScreenPiece(p, static_cast<uint8_t*>(pixels), pitch, {l, t});
+    SDL_UnlockTexture(texture_);
   }
   Render();
   SDL_RenderPresent(renderer_);

@@ -43,8 +43,9 @@ class SdlPresenter : public Presenter {
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
   void Present(const Surface& screen) override;
-  // Uploads only the changed rectangles once the texture holds a screen.
-  void PresentRects(const Surface& screen, const std::vector<RECT>& changed) override;
+  // Once the texture holds a screen, writes only the changed rectangles,
+  // copying the pieces straight from the windows.
+  void PresentChanges(const ScreenChanges& changes) override;
   WaitResult Wait(InputEvent* ev, uint32_t deadline) override;
 
   // The scale the picture is drawn at now.

@@ -223,8 +223,15 @@ COLORREF BrushColor(const BrushObj& brush) {
   return PaintColor(brush.color);
 }
 
+namespace {
+void (*g_beforeScreenUse)() = nullptr;
+}  // namespace
+
+void SetBeforeScreenUse(void (*hook)()) { g_beforeScreenUse = hook; }
+
 bool DisplayTargetOf(DCObj& dc, DrawTarget* out) {
   if (!dc.target || dc.target->empty()) return false;
+  if (dc.kind == DCKind::Screen && g_beforeScreenUse) g_beforeScreenUse();
   RECT clip = dc.clip;
   if (!ClipRect(&clip, RECT{0, 0, dc.target->width(), dc.target->height()})) clip = {0, 0, 0, 0};
   *out = {dc.target, dc.origin, clip, true};

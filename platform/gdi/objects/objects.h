@@ -133,6 +133,10 @@ struct DrawTarget {
   bool display = false;
 };
 bool DisplayTargetOf(DCObj& dc, DrawTarget* out);  // screen and window DCs
+// Called before a screen DC draws on or reads the screen surface, which the
+// window manager composes only when it is used: it brings the surface up to
+// date with the windows, keeping what was drawn on the screen itself.
+void SetBeforeScreenUse(void (*hook)());
 inline bool TargetOf(DCObj& dc, DrawTarget* out) {
   if (dc.kind != DCKind::Memory) return DisplayTargetOf(dc, out);
   Surface* s = dc.bitmapSurf;

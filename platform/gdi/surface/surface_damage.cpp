@@ -78,8 +78,10 @@ bool TakeSurfaceDrawn(const Surface* surf, DrawnRects* out) {
   return false;
 }
 
-void ForgetSurfacesDrawn() {
-  Notes().clear();
+void ForgetSurfacesDrawn(const Surface* kept) {
+  std::vector<Note>& notes = Notes();
+  notes.erase(std::remove_if(notes.begin(), notes.end(), [kept](const Note& n) { return n.surf != kept; }),
+              notes.end());
   g_last = 0;
 }
 

@@ -26,7 +26,8 @@ struct DrawnRects {
 // The rectangles noted for surf since they were last taken or everything
 // was forgotten; false when nothing was noted.
 bool TakeSurfaceDrawn(const Surface* surf, DrawnRects* out);
-// Forgets every note (of surfaces the compositor did not look at).
-void ForgetSurfacesDrawn();
+// Forgets every note (of surfaces the compositor did not look at) but
+// those of kept, if given.
+void ForgetSurfacesDrawn(const Surface* kept = nullptr);
 
 }  // namespace pv

@@ -55,8 +55,7 @@ bool HasWork() {
 bool WaitForInput(HWND filter) {
   Presenter* p = g_presenter;
   if (!p) return false;
-  Surface& screen = ComposeScreen();
-  p->PresentRects(screen, TakeUnpresentedRects());
+  p->PresentChanges(TakeScreenChanges());
   InputEvent ev;
   switch (p->Wait(&ev, NextTimerDeadline(filter))) {
     case WaitResult::Event: InjectInput(ev); return true;

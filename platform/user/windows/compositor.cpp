@@ -1,16 +1,19 @@
 // Composition of the screen: the desktop colour, then every visible
 // top-level window's backing surface from the bottom of the z-order up
 // (topmost windows, menu popups among them, last), redone only inside the
-// rectangles that changed since the last composition. Also the list of
-// visible windows that the headless dump reports.
+// rectangles that changed. Also the list of visible windows that the
+// headless dump reports.
 //
 // Rule: composition only copies pixels; it never paints a window, so what
-// shows is what the windows last drew. A rectangle is recomposed whole, from
-// the desktop up, so that a damaged composition equals a full one pixel for
-// pixel, though each pixel of it is written once, by the layer that shows
-// there. What changed is known from two sources: the layers (which windows
-// show, where, in which order) compared with those of the last composition,
-// and the drawing noted on the display surfaces (surface_damage.h).
+// shows is what the windows last drew. A changed rectangle is cut into the
+// pieces each layer shows there, from the desktop up, so that a damaged
+// composition equals a full one pixel for pixel, though each pixel of it is
+// written once, by the layer that shows there. A presenter takes the pieces
+// and copies them itself, so the screen surface is composed only when
+// something reads it. What changed is known from two sources: the layers
+// (which windows show, where, in which order) compared with those of the
+// last look, and the drawing noted on the display surfaces
+// (surface_damage.h).
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -54,8 +57,9 @@ struct Composition {
   int width = 0, height = 0;
   COLORREF desktop = 0;
   std::vector<Layer> layers;
-  std::vector<RECT> last;         // what the last composition redid
-  std::vector<RECT> unpresented;  // what changed since the presenter last showed the screen
+  std::vector<RECT> last;         // what the last composition of the screen surface redid
+  std::vector<RECT> uncomposed;   // what changed since the screen surface was composed
+  std::vector<RECT> unpresented;  // what changed since a presenter was told
 };
 Composition& State() {
   static Composition* c = new Composition();
@@ -135,31 +139,36 @@ void Uncovered(const RECT& r, const std::vector<Layer>& layers, size_t from, std
   }
 }
 
-// The desktop and every layer inside r, each pixel written once: only what
-// no layer above covers is filled or copied.
-void ComposeRect(Surface& screen, const RECT& r, const std::vector<Layer>& layers, COLORREF desktop) {
+// The pieces of the desktop and of every layer inside r, each pixel in
+// one: only what no layer above covers.
+void PiecesOf(const RECT& r, const std::vector<Layer>& layers, uint32_t desktop,
+              std::vector<ScreenPiece>* out) {
   std::vector<RECT> pieces;
   Uncovered(r, layers, 0, &pieces);
-  for (const RECT& p : pieces) FillSolid(screen, p, p, desktop);  // the vectorised fill
+  for (const RECT& p : pieces) out->push_back({p, nullptr, 0, 0, desktop});
   for (size_t i = 0; i < layers.size(); ++i) {
     const Layer& l = layers[i];
     RECT part = l.shown;
     if (!ClipRect(&part, r)) continue;
     Uncovered(part, layers, i + 1, &pieces);
-    for (const RECT& p : pieces) {
-      const size_t bytes = size_t(p.right - p.left) * 4;
-      for (LONG y = p.top; y < p.bottom; ++y)
-        std::memcpy(screen.row32(int(y)) + p.left,
-                    l.backing->row32(int(y - l.origin.y)) + (p.left - l.origin.x), bytes);
-    }
+    for (const RECT& p : pieces)
+      out->push_back({p, l.backing, int(p.left - l.origin.x), int(p.top - l.origin.y), 0});
   }
 }
 
-}  // namespace
+void ComposeRects(Surface& screen, const std::vector<RECT>& rects, const std::vector<Layer>& layers,
+                  uint32_t desktop) {
+  std::vector<ScreenPiece> pieces;
+  for (const RECT& r : rects) PiecesOf(r, layers, desktop, &pieces);
+  for (const ScreenPiece& p : pieces) DrawScreenPiece(p, screen.row(0), screen.step(), {0, 0});
+}
 
-Surface& ComposeScreen() {
+// Compares what shows now with the last look and adds what changed to what
+// the screen surface and the presenter have yet to show. Drawing on the
+// screen itself counts only with screenDrawing; otherwise its notes are
+// kept for a later look.
+void LookForChanges(bool screenDrawing) {
   Surface& screen = ScreenSurface();
-  if (screen.empty()) return screen;
   Composition& c = State();
   const int sw = screen.width(), sh = screen.height();
   const RECT all{0, 0, sw, sh};
@@ -169,6 +178,8 @@ Surface& ComposeScreen() {
   std::vector<RECT> damage;
   if (!c.valid || c.width != sw || c.height != sh || c.desktop != desktop) {
     damage.push_back(all);
+    c.uncomposed.clear();
+    c.unpresented.clear();
   } else {
     // Layers from the first that differs upwards: where they were and are.
     size_t same = 0;
@@ -185,28 +196,69 @@ Surface& ComposeScreen() {
           RECT r{d.left + l.origin.x, d.top + l.origin.y, d.right + l.origin.x, d.bottom + l.origin.y};
           if (ClipRect(&r, l.shown)) AddDamage(damage, r, all);
         }
-    if (TakeSurfaceDrawn(&screen, &drawn))
+    if (screenDrawing && TakeSurfaceDrawn(&screen, &drawn))
       for (int k = 0; k < drawn.count; ++k) AddDamage(damage, drawn.rects[k], all);
   }
-  ForgetSurfacesDrawn();
+  ForgetSurfacesDrawn(&screen);  // noted on it after a look without screenDrawing, or never
 
-  for (const RECT& r : damage) ComposeRect(screen, r, layers, desktop);
-  for (const RECT& r : damage) AddDamage(c.unpresented, r, all);
+  for (const RECT& r : damage) {
+    AddDamage(c.uncomposed, r, all);
+    AddDamage(c.unpresented, r, all);
+  }
   c.valid = true;
   c.width = sw, c.height = sh;
   c.desktop = desktop;
   c.layers = std::move(layers);
-  c.last = std::move(damage);
+}
+
+// Composes the screen surface where it is out of date.
+void ComposeChanges(bool screenDrawing) {
+  Surface& screen = ScreenSurface();
+  LookForChanges(screenDrawing);
+  Composition& c = State();
+  ComposeRects(screen, c.uncomposed, c.layers, ToPixel(c.desktop));
+  c.last.clear();
+  c.last.swap(c.uncomposed);
+}
+
+}  // namespace
+
+void DrawScreenPiece(const ScreenPiece& piece, uint8_t* pixels, ptrdiff_t pitch, POINT at) {
+  const RECT& d = piece.dest;
+  const size_t width = size_t(d.right - d.left);
+  for (LONG y = d.top; y < d.bottom; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(pixels + ptrdiff_t(y - at.y) * pitch) + (d.left - at.x);
+    if (piece.source)
+      std::memcpy(row, piece.source->row32(int(piece.sourceY + (y - d.top))) + piece.sourceX, width * 4);
+    else
+      std::fill_n(row, width, piece.pixel);
+  }
+}
+
+void Presenter::PresentChanges(const ScreenChanges& changes) { PresentRects(ComposeScreen(), changes.changed); }
+
+ScreenChanges TakeScreenChanges() {
+  ScreenChanges out;
+  if (ScreenSurface().empty()) return out;
+  LookForChanges(true);
+  Composition& c = State();
+  out.changed.swap(c.unpresented);
+  const uint32_t desktop = ToPixel(c.desktop);
+  for (const RECT& r : out.changed) PiecesOf(r, c.layers, desktop, &out.pieces);
+  return out;
+}
+
+Surface& ComposeScreen() {
+  Surface& screen = ScreenSurface();
+  if (!screen.empty()) ComposeChanges(true);
   return screen;
 }
 
-const std::vector<RECT>& LastComposedRects() { return State().last; }
-
-std::vector<RECT> TakeUnpresentedRects() {
-  std::vector<RECT> out;
-  out.swap(State().unpresented);
-  return out;
+void ComposeScreenForUse() {
+  if (!ScreenSurface().empty()) ComposeChanges(false);
 }
+
+const std::vector<RECT>& LastComposedRects() { return State().last; }
 
 void ComposeWholeScreen(Surface& into) {
   const Surface& screen = ScreenSurface();
@@ -214,7 +266,7 @@ void ComposeWholeScreen(Surface& into) {
   const int sw = screen.width(), sh = screen.height();
   if (into.width() != sw || into.height() != sh || into.bpp() != 32) into.Allocate(sw, sh, 32);
   if (into.empty()) return;
-  ComposeRect(into, {0, 0, sw, sh}, CurrentLayers(sw, sh), GetSysColor(COLOR_DESKTOP));
+  ComposeRects(into, {RECT{0, 0, sw, sh}}, CurrentLayers(sw, sh), ToPixel(GetSysColor(COLOR_DESKTOP)));
 }
 
 std::vector<WindowInfo> VisibleWindows() {

@@ -53,6 +53,11 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd);
 // names a state.
 bool ApplyShowState(HWND hwnd, int cmd);
 
+// Brings the screen surface up to date with the windows before a screen DC
+// uses it, keeping what was drawn on the screen itself since the pump last
+// showed it (the compositor's screen-use hook).
+void ComposeScreenForUse();
+
 // ---- z-order of top-level windows -----------------------------------------
 // Puts a top-level window on top of its band (also to move it between bands).
 void AddToZOrder(HWND hwnd);

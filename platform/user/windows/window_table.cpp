@@ -34,6 +34,7 @@ bool InstallHooks() {
   h.windowDC = WindowDCHook;
   h.sysColorsChanged = SysColorsChangedHook;
   h.redrawWindow = RedrawWindowHook;
+  SetBeforeScreenUse(ComposeScreenForUse);
   return true;
 }
 

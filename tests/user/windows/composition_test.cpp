@@ -50,9 +50,35 @@ long long Area(const std::vector<RECT>& rects) {
 }
 
 // Checks every presented screen against a full composition and against the
-// screen presented before it.
+// screen presented before it: the screen surface as the pump's default
+// composes it, or, for a presenter that keeps its own screen, that screen
+// with the pieces copied into it. The pieces must cover each changed pixel
+// once and nothing else.
 class ComparingPresenter : public pvtest::MemoryPresenter {
  public:
+  explicit ComparingPresenter(bool keepsOwnScreen) : keepsOwnScreen_(keepsOwnScreen) {}
+  void PresentChanges(const pv::ScreenChanges& changes) override {
+    if (!keepsOwnScreen_) return MemoryPresenter::PresentChanges(changes);
+    const pv::Surface& screen = pv::ScreenSurface();
+    const int w = screen.width(), h = screen.height();
+    if (own_.width() != w || own_.height() != h) {
+      ASSERT_TRUE(own_.Allocate(w, h, 32));
+    }
+    std::vector<uint8_t> covered(size_t(w) * h, 0);
+    for (const pv::ScreenPiece& p : changes.pieces) {
+      pv::DrawScreenPiece(p, own_.row(0), own_.step(), {0, 0});
+      for (LONG y = p.dest.top; y < p.dest.bottom; ++y)
+        for (LONG x = p.dest.left; x < p.dest.right; ++x) ++covered[size_t(y) * w + x];
+    }
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (covered[size_t(y) * w + x] != (Inside(changes.changed, x, y) ? 1 : 0) && wrong++ < 3)
+          ADD_FAILURE() << "frame " << checked_ + 1 << ": (" << x << ", " << y << ") is in "
+                        << int(covered[size_t(y) * w + x]) << " pieces";
+    mismatches_ += wrong;
+    PresentRects(own_, changes.changed);
+  }
   void PresentRects(const pv::Surface& screen, const std::vector<RECT>& changed) override {
     ++checked_;
     largest_ = std::max(largest_, Area(changed));
@@ -83,7 +109,8 @@ class ComparingPresenter : public pvtest::MemoryPresenter {
   int mismatches() const { return mismatches_; }
 
  private:
-  pv::Surface full_;
+  bool keepsOwnScreen_;
+  pv::Surface own_, full_;
   std::vector<uint32_t> previous_;
   int checked_ = 0, mismatches_ = 0;
   long long largest_ = 0;
@@ -132,13 +159,14 @@ RECT HighlightedItem() {
 struct Run {
   int scale;
   pv::ColourScheme scheme;
+  bool keepsOwnScreen;  // the presenter copies the pieces into a screen of its own
 };
 class ComposedRuns : public Composition, public ::testing::WithParamInterface<Run> {};
 
 TEST_P(ComposedRuns, EveryPresentedScreenEqualsAFullComposition) {
   ASSERT_TRUE(pv::SetDesktopScale(GetParam().scale));
   pv::ApplyColourScheme(GetParam().scheme);
-  ComparingPresenter screen;
+  ComparingPresenter screen(GetParam().keepsOwnScreen);
   pvtest::MenuWindow main({{0, "&File"},
                            {1, "&New", 101},
                            {1, "&Open", 102},
@@ -224,11 +252,16 @@ TEST_P(ComposedRuns, EveryPresentedScreenEqualsAFullComposition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndSchemes, ComposedRuns,
-                         ::testing::Values(Run{1, pv::ColourScheme::Standard}, Run{3, pv::ColourScheme::Standard},
-                                           Run{1, pv::ColourScheme::Dark}, Run{3, pv::ColourScheme::Dark}),
+                         ::testing::Values(Run{1, pv::ColourScheme::Standard, false},
+                                           Run{3, pv::ColourScheme::Standard, false},
+                                           Run{1, pv::ColourScheme::Dark, false},
+                                           Run{3, pv::ColourScheme::Dark, false},
+                                           Run{1, pv::ColourScheme::Standard, true},
+                                           Run{3, pv::ColourScheme::Dark, true}),
                          [](const ::testing::TestParamInfo<Run>& info) {
                            return "Scale" + std::to_string(info.param.scale) +
-                                  (info.param.scheme == pv::ColourScheme::Dark ? "Dark" : "Classic");
+                                  (info.param.scheme == pv::ColourScheme::Dark ? "Dark" : "Classic") +
+                                  (info.param.keepsOwnScreen ? "Pieces" : "");
                          });
 
 // Each drawing call on a window DC notes what it drew: a composition made
@@ -337,6 +370,37 @@ TEST_F(Composition, OverlappingWindowsShowAsIfCopiedFromTheBottomUp) {
       if (composed.Get(x, y) != reference.Get(x, y) && wrong++ < 3)
         ADD_FAILURE() << "(" << x << ", " << y << ")";
   EXPECT_EQ(wrong, 0);
+}
+
+// The screen surface is composed only when it is used: a screen DC reads
+// what shows, though nothing composed it since a window drew, and what it
+// draws stays until the pump shows the screen again.
+TEST_F(Composition, AScreenDCReadsWhatShowsAndKeepsWhatItDraws) {
+  pvtest::MenuWindow main({}, "Main");
+  MoveWindow(main.hwnd(), 100, 100, 300, 200, TRUE);
+  ShowWindow(main.hwnd(), SW_SHOW);
+  UpdateWindow(main.hwnd());
+  pv::ComposeScreen();
+  POINT o{0, 0};  // the client area's top left on the screen
+  ClientToScreen(main.hwnd(), &o);
+  const HDC window = GetDC(main.hwnd());
+  const HBRUSH red = CreateSolidBrush(RGB(200, 10, 10));
+  const RECT all{0, 0, 300, 200};
+  FillRect(window, &all, red);
+  ReleaseDC(main.hwnd(), window);
+  (void)pv::TakeScreenChanges();  // what the pump takes leaves the surface as it was
+
+  const HDC screen = GetDC(0);
+  EXPECT_EQ(GetPixel(screen, o.x + 50, o.y + 50), RGB(200, 10, 10));
+  const RECT a{o.x + 10, o.y + 10, o.x + 20, o.y + 20}, b{o.x + 30, o.y + 10, o.x + 40, o.y + 20};
+  FillRect(screen, &a, GetSysColorBrush(COLOR_HIGHLIGHT));
+  FillRect(screen, &b, GetSysColorBrush(COLOR_HIGHLIGHT));
+  EXPECT_EQ(GetPixel(screen, o.x + 15, o.y + 15), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(GetPixel(screen, o.x + 35, o.y + 15), GetSysColor(COLOR_HIGHLIGHT));
+  ReleaseDC(0, screen);
+  DeleteObject(red);
+  // Shown again, the screen is the windows' once more.
+  EXPECT_EQ(pv::ToColorRef(pv::ComposeScreen().Get(o.x + 15, o.y + 15)), RGB(200, 10, 10));
 }
 
 // With nothing changed nothing is composed again; a first composition, or
