@@ -28,10 +28,14 @@ class CaptionPen {
   CaptionPen(const CaptionPen&) = delete;
   CaptionPen& operator=(const CaptionPen&) = delete;
 
+  // A font already selected here is not selected again.
   void Select(HFONT font) {
+    if (font == current_) return;
     const HGDIOBJ previous = SelectObject(dc_, font);
+    if (previous == 0 || previous == HGDI_ERROR) return;
+    current_ = font;
     // The first selection that succeeds hands out the context's own font.
-    if (saved_ == 0 && previous != 0 && previous != HGDI_ERROR) saved_ = previous;
+    if (saved_ == 0) saved_ = previous;
   }
   // With TA_UPDATECP the run lands at the current position and moves it on.
   void Draw(std::string_view run) { TextOutA(dc_, 0, 0, run.data(), int(run.size())); }
@@ -39,6 +43,7 @@ class CaptionPen {
  private:
   HDC dc_;
   HGDIOBJ saved_ = 0;
+  HFONT current_ = 0;  // what the last selection that succeeded selected
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Per-thread free lists of pixel blocks by power-of-two size class.
 #include "platform/gdi/bitmaps/pixel_blocks.h"
 
+#include "platform/gdi/surface/held_fill.h"
+
 #include <bit>
 #include <cstdlib>
 
@@ -61,6 +63,7 @@ void* AcquirePixelBlock(size_t bytes) {
 
 void ReleasePixelBlock(void* block, size_t bytes) noexcept {
   if (!block) return;
+  ForgetHeldBackFillIn(block, bytes);
   Pool& p = tPool;
   if (bytes <= kLargestKeptBlock && !p.gone) {
     if (!p.armed) ArmCleaner();

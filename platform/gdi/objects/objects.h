@@ -133,6 +133,9 @@ struct DrawTarget {
   bool display = false;
 };
 bool DisplayTargetOf(DCObj& dc, DrawTarget* out);  // screen and window DCs
+// The same without doing a held-back fill first (held_fill.h): for a call
+// that looks whether it covers that fill, then does or drops it itself.
+bool DisplayTargetKeepingHeldFill(DCObj& dc, DrawTarget* out);
 // Called before a screen DC draws on or reads the screen surface, which the
 // window manager composes only when it is used: it brings the surface up to
 // date with the windows, keeping what was drawn on the screen itself.

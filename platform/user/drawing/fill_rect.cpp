@@ -3,6 +3,7 @@
 // An empty or inverted rectangle paints nothing and is not an error.
 #include "platform/gdi/drawing/clip.h"
 #include "platform/gdi/raster/raster.h"
+#include "platform/gdi/surface/held_fill.h"
 #include "platform/user.h"
 
 using namespace pv;
@@ -19,12 +20,17 @@ struct Painter {
   bool Open(HDC hdc, HBRUSH hbrush) {
     dc = LookupDC(hdc);
     brush = LookupBrush(hbrush);
-    return dc && brush && TargetOf(*dc, &t);
+    if (!dc || !brush) return false;
+    if (dc->kind == DCKind::Memory) return TargetOf(*dc, &t);
+    return DisplayTargetKeepingHeldFill(*dc, &t);
   }
   // Paints the logical rectangle [l, r) x [tp, b).
   void Paint(int64_t l, int64_t tp, int64_t r, int64_t b) {
     RECT vis;
     if (!ClipTo(MovedRect(t.origin, l, tp, r - l, b - tp), t.clip, &vis)) return;
+    // A solid fill over the whole of a held-back one makes it needless.
+    if (FillHeldBack() && !(brush->style == BS_SOLID && DropHeldBackFillUnder(t.surf, vis)))
+      DoHeldBackFill();
     const POINT org{LONG((int64_t(t.origin.x) + dc->brushOrg.x) % 840),
                     LONG((int64_t(t.origin.y) + dc->brushOrg.y) % 840)};
     FillPattern(*t.surf, vis, t.clip, *brush, org, kPatCopy, dc->textColor, dc->bkColor);

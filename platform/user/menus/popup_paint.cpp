@@ -3,8 +3,11 @@
 // embossed grey text), separators, and owner-drawn items through
 // WM_DRAWITEM, whose submenu arrow the window manager still draws.
 #include <algorithm>
+#include <vector>
 
 #include "platform/gdi/objects/objects.h"
+#include "platform/gdi/raster/raster.h"
+#include "platform/gdi/surface/held_fill.h"
 #include "platform/message_params.h"
 #include "platform/user/drawing/edge_rows.h"
 #include "platform/user/menus/menu_draw.h"
@@ -77,8 +80,16 @@ void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, siz
   if (it.IsPopup()) DrawArrowGlyph(hdc, {r.right - ArrowColumn(), r.top, r.right, r.bottom}, fg);
 }
 
+// An owner-drawn item's background, left out of the popup's fill: filled
+// when the owner first draws, or never if that drawing fills it whole.
+struct HeldBackground {
+  Surface* surf;
+  RECT rect;  // surface coordinates
+  uint32_t pixel;
+};
+
 void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i, bool selected,
-               HWND owner, UINT action, bool fresh) {
+               HWND owner, UINT action, bool fresh, const HeldBackground* held = nullptr) {
   MenuObj* m = LookupMenu(l.menu);
   if (!m || i >= m->items.size() || i >= l.items.size() || !Visible(l, l.items[i])) return;
   const MenuItem it = m->items[i];  // a copy: WM_DRAWITEM may change the menu
@@ -87,7 +98,9 @@ void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t 
     if (action != ODA_DRAWENTIRE) FillSys(hdc, r, COLOR_MENU);
     PaintSeparator(hdc, r);
   } else if (it.IsOwnerDraw()) {
+    if (held) HoldBackFill(held->surf, held->rect, held->pixel);
     SendDrawItem(owner, l.menu, int(i), hdc, r, selected, action);
+    DoHeldBackFill();
     if (it.IsPopup()) {
       const int fg = !it.IsEnabled() ? COLOR_GRAYTEXT
                      : selected      ? COLOR_HIGHLIGHTTEXT
@@ -139,6 +152,26 @@ void DrawFrame(HDC hdc, RECT all) {
     for (int k = 0; k < DesktopScale(); ++k) DrawEdge(hdc, &all, edge, BF_RECT | BF_ADJUST);
 }
 
+// The owner-drawn items whose backgrounds are held back: visible ones
+// inside the frame, none where the items do not run down the column one
+// below the other (the bands leave the held rectangles out row by row).
+std::vector<char> HeldItems(const PopupLayout& l, const RECT& inside) {
+  std::vector<char> held(l.items.size(), 0);
+  const MenuObj* m = LookupMenu(l.menu);
+  if (!m) return held;
+  LONG below = 0;
+  for (size_t i = 0; i < l.items.size(); ++i) {
+    const RECT& r = l.items[i];
+    if (r.top < below) return std::vector<char>(l.items.size(), 0);
+    below = std::max(below, r.bottom);
+    if (i >= m->items.size() || !Visible(l, r)) continue;
+    const MenuItem& it = m->items[i];
+    held[i] = it.IsOwnerDraw() && !it.IsSeparator() && r.left >= inside.left && r.top >= inside.top &&
+              r.right <= inside.right && r.bottom <= inside.bottom;
+  }
+  return held;
+}
+
 }  // namespace
 
 void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
@@ -163,19 +196,54 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
   // The frame's rows are written with each band where they can be (a probe
   // of no rows says so), else its edges are drawn at the end.
   const bool frameRows = banded && DrawEdgeRows(hdc, all, EDGE_RAISED, DesktopScale(), 0, 0);
+  // On a 32-bit target the bands leave out the owner-drawn items, whose
+  // owners mostly fill them whole first: each is filled only if its owner
+  // does not (held_fill.h).
+  DCObj* dc = LookupDC(hdc);
+  DrawTarget t{};
+  const bool direct = banded && dc && TargetOf(*dc, &t) && t.surf->bpp() == 32;
+  const std::vector<char> held = direct ? HeldItems(l, inside) : std::vector<char>(l.items.size(), 0);
+  const COLORREF menu = GetSysColor(COLOR_MENU);
+  auto fillPart = [&](LONG left, LONG top, LONG right, LONG bottom) {
+    const RECT r{left + t.origin.x, top + t.origin.y, right + t.origin.x, bottom + t.origin.y};
+    FillSolid(*t.surf, r, t.clip, menu);
+  };
+  // Rows [top, bottom) but for the held items' rectangles.
+  auto fillRows = [&](int top, int bottom) {
+    if (!direct) return FillSys(hdc, {0, top, l.size.cx, bottom}, COLOR_MENU);
+    LONG y = top;
+    for (size_t i = 0; i < l.items.size() && y < bottom; ++i) {
+      const RECT& r = l.items[i];
+      if (!held[i] || r.bottom <= y || r.top >= bottom) continue;
+      const LONG from = std::max<LONG>(r.top, y), to = std::min<LONG>(r.bottom, bottom);
+      if (from > y) fillPart(0, y, l.size.cx, from);
+      fillPart(0, from, r.left, to);
+      fillPart(r.right, from, l.size.cx, to);
+      y = to;
+    }
+    if (y < bottom) fillPart(0, y, l.size.cx, bottom);
+    NoteDrawn(t, RECT{t.origin.x, top + t.origin.y, l.size.cx + t.origin.x, bottom + t.origin.y});
+  };
   // A band is at least about 128 KiB, so a small popup takes a few fills.
   const int bandRows = std::max(1, (128 << 10) / std::max(1, 4 * l.size.cx));
   int filled = 0;  // the popup is filled above this row
   auto fillTo = [&](int bottom) {
     if (!banded || bottom <= filled) return;
     bottom = std::min<int>(std::max(bottom, filled + bandRows), l.size.cy);
-    FillSys(hdc, {0, filled, l.size.cx, bottom}, COLOR_MENU);
+    fillRows(filled, bottom);
     if (frameRows) DrawEdgeRows(hdc, all, EDGE_RAISED, DesktopScale(), filled, bottom);
     filled = bottom;
   };
   for (size_t i = 0; i < l.items.size(); ++i) {
     fillTo(l.items[i].bottom);
-    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
+    HeldBackground background{t.surf, {}, ToPixel(menu)};
+    bool hold = held[i] != 0;
+    if (hold) {
+      const RECT& r = l.items[i];
+      background.rect = {r.left + t.origin.x, r.top + t.origin.y, r.right + t.origin.x, r.bottom + t.origin.y};
+      hold = ClipRect(&background.rect, t.clip);
+    }
+    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true, hold ? &background : nullptr);
   }
   fillTo(l.size.cy);
   if (banded && !frameRows) DrawFrame(hdc, all);

@@ -22,6 +22,7 @@
 #include "platform/presenter.h"
 #include "platform/gdi/objects/objects.h"
 #include "platform/gdi/raster/raster.h"
+#include "platform/gdi/surface/held_fill.h"
 #include "platform/gdi/surface/surface_damage.h"
 #include "platform/user/windows/introspect.h"
 #include "platform/user/windows/window_ops.h"
@@ -168,6 +169,7 @@ void ComposeRects(Surface& screen, const std::vector<RECT>& rects, const std::ve
 // screen itself counts only with screenDrawing; otherwise its notes are
 // kept for a later look.
 void LookForChanges(bool screenDrawing) {
+  DoHeldBackFill();  // the backings are read as they show
   Surface& screen = ScreenSurface();
   Composition& c = State();
   const int sw = screen.width(), sh = screen.height();

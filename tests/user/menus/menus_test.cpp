@@ -457,6 +457,52 @@ TEST_F(MenuWindowTest, PopupPaintsTheClassicLook) {
   DestroyMenu(m);
 }
 
+// An owner-drawn item stands on the menu colour whatever its owner does
+// first: nothing, a fill of part of it, a read of its pixels, or a fill of
+// all of it, which is what shows then.
+TEST_F(MenuWindowTest, OwnersFindTheirItemsInTheMenuColour) {
+  static COLORREF read;
+  read = CLR_INVALID;
+  pvtest::SetHandler(WM_DRAWITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)));
+    if (!dis) return TRUE;
+    const RECT& r = dis->rcItem;
+    const HBRUSH red = CreateSolidBrush(RGB(200, 0, 0));
+    const RECT left{r.left, r.top, (r.left + r.right) / 2, r.bottom}, dot{r.left, r.top, r.left + 4, r.top + 4};
+    switch (dis->itemID) {
+      case 2: FillRect(dis->hDC, &left, red); break;
+      case 3:
+        read = GetPixel(dis->hDC, r.left + 30, r.top + 8);
+        FillRect(dis->hDC, &dot, red);
+        break;
+      case 4: FillRect(dis->hDC, &r, red); break;
+      default: break;  // item 1 draws nothing
+    }
+    DeleteObject(red);
+    return TRUE;
+  });
+  const HMENU m = CreatePopupMenu();
+  for (UINT id = 1; id <= 4; ++id) AppendMenuA(m, MF_OWNERDRAW, id, nullptr);
+  std::vector<ItemPixels> it;
+  WithPopup(m, {}, [&] {
+    pv::ComposeScreen();
+    const std::vector<pv::PopupInfo> popups = pv::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    for (const auto& i : popups[0].items) it.push_back({i.rect});
+  });
+  ASSERT_EQ(it.size(), 4u);
+  const COLORREF menu = Sys(COLOR_MENU), red = RGB(200, 0, 0);
+  const int w = it[0].r.right - it[0].r.left, h = it[0].r.bottom - it[0].r.top;
+  EXPECT_EQ(it[0].Count(menu), w * h);
+  EXPECT_EQ(it[1].Count(red, 0, w / 2), (w / 2) * h);
+  EXPECT_EQ(it[1].Count(menu, w / 2), (w - w / 2) * h);
+  EXPECT_EQ(read, menu);
+  EXPECT_EQ(it[2].Count(red), 16);
+  EXPECT_EQ(it[2].Count(menu), w * h - 16);
+  EXPECT_EQ(it[3].Count(red), w * h);
+  DestroyMenu(m);
+}
+
 TEST_F(MenuWindowTest, MenuBarShowsTheSelection) {
   const HMENU file = CreatePopupMenu();
   AppendMenuA(file, MF_STRING, 1, "&Open");
