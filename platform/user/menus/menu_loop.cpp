@@ -247,7 +247,10 @@ void FinishLoop(MenuLoop& L) {
   const int wasSelected = L.barSel;
   L.barSel = -1;
   L.dropped = false;
-  if (L.bar) RepaintMenuBarItems(L.owner, {wasSelected});
+  if (L.bar) {
+    NoteBarItemChanged(L, wasSelected);
+    PaintChangedBarItems(L);
+  }
   Notify(L, WM_MENUSELECT, MAKELONG(0, kMenuClosing), 0);
   CloseLevelsFrom(L, 0);
   g_active = nullptr;
@@ -321,7 +324,22 @@ void SelectBarItem(MenuLoop& L, int index, bool mouse) {
   const int wasSelected = L.barSel;
   L.barSel = index;
   NotifySelect(L, L.bar, index, mouse);
-  if (!L.done) RepaintMenuBarItems(L.owner, {wasSelected, index});
+  if (!L.done) {
+    NoteBarItemChanged(L, wasSelected);
+    NoteBarItemChanged(L, index);
+  }
+}
+
+void NoteBarItemChanged(MenuLoop& L, int item) {
+  if (item < 0 || item == L.barChanged[0] || item == L.barChanged[1]) return;
+  if (L.barChanged[0] >= 0 && L.barChanged[1] >= 0) PaintChangedBarItems(L);
+  L.barChanged[L.barChanged[0] < 0 ? 0 : 1] = item;
+}
+
+void PaintChangedBarItems(MenuLoop& L) {
+  const int a = L.barChanged[0], b = L.barChanged[1];
+  L.barChanged[0] = L.barChanged[1] = -1;
+  if (L.bar && (a >= 0 || b >= 0)) RepaintMenuBarItems(L.owner, {a, b});
 }
 
 bool OpenBarPopup(MenuLoop& L, bool selectFirst) {
@@ -332,7 +350,7 @@ bool OpenBarPopup(MenuLoop& L, bool selectFirst) {
   if (ItemAt(L.bar, L.barSel, &it) && it.IsPopup() && it.IsEnabled() &&
       BarItemScreenRect(L.owner, L.barSel, &item))
     opened = OpenLevel(L, L.bar, it.submenu, L.barSel, {Anchor::Kind::Bar, item, {}}, selectFirst);
-  if (!L.done) RepaintMenuBarItems(L.owner, {L.barSel});
+  if (!L.done) NoteBarItemChanged(L, L.barSel);
   return opened;
 }
 
@@ -452,6 +470,7 @@ bool BeginMenuLoop(MenuLoop& L, HMENU initMenu, BOOL popupMode) {
 void RunMenuLoop(MenuLoop& L) {
   if (!L.done) SetCapture(L.owner);
   while (CheckLoop(L)) {
+    PaintChangedBarItems(L);
     MSG msg;
     if (!PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE)) {
       const HWND top = L.levels.empty() ? 0 : L.levels.back().window;

@@ -58,6 +58,10 @@ struct MenuLoop {
   DWORD openedAt = 0;
   POINT chosenAt{0, 0};  // where the mouse chose the item
   bool chosenByMouse = false;
+  // Bar items whose look changed since the bar was last painted (-1 for
+  // none): painted when the loop next looks for input, so a selection that
+  // the opening of its popup follows at once is painted once.
+  int barChanged[2] = {-1, -1};
 };
 
 // The running loop, or nullptr.
@@ -69,6 +73,12 @@ void CancelMenuLoopFor(HWND hwnd);
 bool MenuHidesAccel(HWND owner);
 // The open level shown in a popup window, or nullptr.
 const MenuLevel* LevelOfWindow(HWND popup);
+
+// Notes that bar item `item` is to be painted anew (repaints at once what
+// was noted before when a third item comes); PaintChangedBarItems paints
+// what was noted.
+void NoteBarItemChanged(MenuLoop& L, int item);
+void PaintChangedBarItems(MenuLoop& L);
 
 // ---- shared by the mouse and keyboard handling -----------------------------
 // Sends a notification to the owner unless TPM_NONOTIFY; 0 when suppressed.
