@@ -268,6 +268,9 @@ class cPictavo {
   // -1; an entry naming an emptied slot still gives that slot. Never throws:
   // without memory for the match key there is no match.
   Int16 FindCaptionPicture(std::string_view Caption) const;
+  // FindCaptionPicture of record Index's caption (up to its tab), kept in
+  // ItemPictures_ until the table, the list or the assignments change.
+  Int16 ItemPicture(Int16 Index);
   // The slot number written in an entry when it is a slot of the list, or -1.
   Int16 AssignmentPictureIndex(const std::string& Entry) const;
   // The caption part of an entry (after its five digits).
@@ -327,6 +330,10 @@ class cPictavo {
   // Entry number by the match key of its caption (trimmed, upper-cased), so
   // that finding an item's picture while painting costs one lookup.
   std::unordered_map<std::string, Int16, caption_text::KeyHash, std::equal_to<>> PicAssignmentIndex_;
+  // The slot each record's caption found (ItemPicture), kNotLookedUp where
+  // it was not looked up; emptied whenever the table, the list or the
+  // assignments change.
+  std::vector<Int16> ItemPictures_;
   std::shared_ptr<WindowObject> AttachedForm_;
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;

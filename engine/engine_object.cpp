@@ -57,6 +57,7 @@ cPictavo::~cPictavo() {
   MenuPictureSlots_ = 0;
   PicAssignments_.clear();
   PicAssignmentCount_ = 0;
+  ItemPictures_.clear();
 }
 
 // ---- colours ------------------------------------------------------------------

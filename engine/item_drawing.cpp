@@ -107,7 +107,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   // at it (a popup's window DC, a second column).
   const Int32 x = AddCoord(rcItem.left, int64_t(offset) - n);
   const Int32 y = AddCoord(rcItem.top, int64_t(offset) - n);
-  const Int16 pictureIndex = FindCaptionPicture(caption_text::BeforeTab(record.mCaption));
+  const Int16 pictureIndex = ItemPicture(Index);
   const bool hasPicture = pictureIndex != -1;
   const Int32 style = MenuSelectType_;
   const bool graphicalCheck = checked && hasPicture && ShowGraphicalCheck_ != False16 &&

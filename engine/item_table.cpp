@@ -50,6 +50,7 @@ bool cPictavo::AppendMenuRecord(HMENU hMenu, Int32 Position, Bool16 OnMenuBar) {
 
   const Int16 index = MenuItemCount_;
   MenuItems_.push_back(std::move(r));
+  ItemPictures_.clear();
   PopupRecords_[hMenu].push_back(index);
   ++MenuItemCount_;
   return true;
@@ -154,6 +155,7 @@ void cPictavo::ClearItemTable() {
   PopupRecords_.clear();
   ConvertedItems_.clear();
   MenuItemCount_ = 0;
+  ItemPictures_.clear();
 }
 
 // ---- public queries ------------------------------------------------------------

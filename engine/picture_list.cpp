@@ -18,6 +18,8 @@ namespace {
 constexpr Int16 kMaxListCount = 32767;
 // An entry starts with the slot number in exactly this many digits.
 constexpr size_t kSlotDigits = 5;
+// The longest match key made on the stack.
+constexpr size_t kStackKeyLength = 256;
 // The largest side, in pixels, of a picture the list takes.
 constexpr Int32 kMaxPictureSide = 16;
 
@@ -70,6 +72,7 @@ Bool16 cPictavo::AddPicture(PictureRef PictureToAdd, Int16& Return_PictureIndex)
     return False16;
   }
   ++MenuPictureSlots_;
+  ItemPictures_.clear();
   Return_PictureIndex = Int16(MenuPictureSlots_ - 1);
   return True16;
 }
@@ -84,6 +87,7 @@ void cPictavo::ClearPictures() {
   MenuPictures_.clear();
   MenuPictures_.shrink_to_fit();
   MenuPictureSlots_ = 0;
+  ItemPictures_.clear();
 }
 
 PictureRef cPictavo::MenuPicture(Int16 Index) const {
@@ -123,6 +127,7 @@ Bool16 cPictavo::AddPictureAssignment(Int16 PictureIndexToAssign, const std::str
     return False16;
   }
   ++PicAssignmentCount_;
+  ItemPictures_.clear();
   return True16;
 }
 
@@ -142,6 +147,7 @@ Bool16 cPictavo::RemovePictureAssignment(const std::string& MenuCaption) {
     }
     PicAssignments_.pop_back();
     --PicAssignmentCount_;
+    ItemPictures_.clear();
   }
   return True16;
 }
@@ -151,6 +157,7 @@ void cPictavo::ClearPictureAssignments() {
   PicAssignments_.shrink_to_fit();
   PicAssignmentIndex_.clear();
   PicAssignmentCount_ = 0;
+  ItemPictures_.clear();
 }
 
 std::string cPictavo::PicAssignment(Int16 Index) const {
@@ -177,12 +184,32 @@ Int16 cPictavo::AssignmentPictureIndex(const std::string& Entry) const {
   return value <= MenuPictureSlots_ - 1 ? Int16(value) : Int16(-1);
 }
 
+Int16 cPictavo::ItemPicture(Int16 Index) {
+  constexpr Int16 kNotLookedUp = -2;
+  if (Index < 0 || Index >= MenuItemCount_) return -1;
+  const std::string_view caption = caption_text::BeforeTab(MenuItems_[size_t(Index)].mCaption);
+  // A caption too long for a key on the stack may find nothing for want of
+  // memory: its answer is not kept.
+  if (caption.size() > kStackKeyLength) return FindCaptionPicture(caption);
+  if (ItemPictures_.size() != MenuItems_.size()) {
+    try {
+      ItemPictures_.assign(MenuItems_.size(), kNotLookedUp);
+    } catch (const std::bad_alloc&) {
+      ItemPictures_.clear();
+      return FindCaptionPicture(caption);
+    }
+  }
+  Int16& kept = ItemPictures_[size_t(Index)];
+  if (kept == kNotLookedUp) kept = FindCaptionPicture(caption);
+  return kept;
+}
+
 Int16 cPictavo::FindCaptionPicture(std::string_view Caption) const {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0) return -1;
   // The key of a caption of usual length is made on the stack; a longer one
   // is a new string, and making it can run out of memory (the one thing
   // here that can throw): an item painted then shows no picture.
-  std::array<char, 256> buffer;
+  std::array<char, kStackKeyLength> buffer;
   std::string longKey;
   std::optional<std::string_view> key = caption_text::CaptionKeyIn(Caption, buffer);
   if (!key) {
