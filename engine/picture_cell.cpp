@@ -27,7 +27,7 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
   // pixel. A 16 by 16 one is drawn at its size and enlarged.
   constexpr Int32 kSide = 16;
   Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixels(picture.Height(), picture.Width(), pixelHeight, pixelWidth, True16);
+  modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
   if (pixelHeight > kSide || pixelWidth > kSide)
     return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed);
 
@@ -54,7 +54,7 @@ void cPictavo::FillPictureSquare(Colour BackColor, HDC hDC, Int32 X, Int32 Y, In
 Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X,
                                    Int32 Y, Int32 Height, Int32 Width, bool greyed) {
   Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixels(picture.Height(), picture.Width(), pixelHeight, pixelWidth, True16);
+  modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
 
   // A picture larger than the square (accepted at a larger scale than the
   // one now in use): an icon is drawn at the square's size, a bitmap not.

@@ -29,6 +29,12 @@ Bool16 HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelH
                         Int32& PixelWidth, Bool16 UseScreen);
 Bool16 PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
                         Int32& HimetricWidth, Bool16 UseScreen);
+// HimetricToPixels with UseScreen -1 at the logical pixels per inch that
+// DeviceContext reports (the screen's, for a screen, window or memory DC),
+// so that a paint needs no screen DC of its own; with a DC that reports
+// none, as HimetricToPixels for the screen.
+Bool16 HimetricToPixelsOn(HDC DeviceContext, Int32 HimetricHeight, Int32 HimetricWidth,
+                          Int32& PixelHeight, Int32& PixelWidth);
 // The screen's resolution and colour depth, and the size of one pixel in
 // 1/1440 inch from its size in millimetres (56.7 units per millimetre),
 // rounded to a tenth. False (all outputs 0) without a screen DC.

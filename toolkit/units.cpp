@@ -74,6 +74,18 @@ Bool16 HimetricToPixels(Int32 HimetricHeight, Int32 HimetricWidth, Int32& PixelH
   return True16;
 }
 
+Bool16 HimetricToPixelsOn(HDC DeviceContext, Int32 HimetricHeight, Int32 HimetricWidth,
+                          Int32& PixelHeight, Int32& PixelWidth) {
+  const int lpx = DeviceContext ? GetDeviceCaps(DeviceContext, LOGPIXELSX) : 0;
+  const int lpy = DeviceContext ? GetDeviceCaps(DeviceContext, LOGPIXELSY) : 0;
+  if (lpx <= 0 || lpy <= 0) return HimetricToPixels(HimetricHeight, HimetricWidth, PixelHeight, PixelWidth, True16);
+  PixelHeight = PixelWidth = 0;
+  if (HimetricHeight == 0 && HimetricWidth == 0) return False16;
+  units::HimetricToPixelsAt(HimetricHeight, HimetricWidth, 1440.0f / float(lpx), 1440.0f / float(lpy),
+                            PixelHeight, PixelWidth);
+  return True16;
+}
+
 Bool16 PixelsToHimetric(Int32 PixelHeight, Int32 PixelWidth, Int32& HimetricHeight,
                         Int32& HimetricWidth, Bool16 UseScreen) {
   HimetricHeight = HimetricWidth = 0;

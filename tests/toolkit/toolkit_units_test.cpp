@@ -33,12 +33,20 @@ TEST_F(ScreenUnits, HimetricToPixelsAtFifteenUnitsPerPixel) {
       {847, 423, 32, 16},     // height and width keep their order
       {-423, 423, -16, 16},
   };
-  for (auto c : cases) {
-    Int32 h = -7, w = -7;
-    EXPECT_EQ(HimetricToPixels(c.himetricHeight, c.himetricWidth, h, w, True16), True16);
-    EXPECT_EQ(h, c.pixelHeight) << c.himetricHeight;
-    EXPECT_EQ(w, c.pixelWidth) << c.himetricWidth;
-  }
+  // The same through a DC that reports the screen's resolution, and
+  // through no DC (the screen's own).
+  const HDC memory = CreateCompatibleDC(0);
+  for (auto c : cases)
+    for (int route = 0; route < 3; ++route) {
+      Int32 h = -7, w = -7;
+      const Bool16 done = route == 0   ? HimetricToPixels(c.himetricHeight, c.himetricWidth, h, w, True16)
+                          : route == 1 ? HimetricToPixelsOn(memory, c.himetricHeight, c.himetricWidth, h, w)
+                                       : HimetricToPixelsOn(0, c.himetricHeight, c.himetricWidth, h, w);
+      EXPECT_EQ(done, True16) << route;
+      EXPECT_EQ(h, c.pixelHeight) << c.himetricHeight << " route " << route;
+      EXPECT_EQ(w, c.pixelWidth) << c.himetricWidth << " route " << route;
+    }
+  DeleteDC(memory);
 }
 
 TEST_F(ScreenUnits, BothSidesZeroIsRefusedOnEitherRoute) {
