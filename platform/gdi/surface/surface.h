@@ -75,10 +75,17 @@ class Surface {
     if (zero) {
       std::memset(mem, 0, bytes);
     } else {
+      // The padding is cleared from the 16-byte piece of the row it starts
+      // in, pixels of that piece with it (the caller writes them later):
+      // mostly one store a row rather than a call.
       const size_t used = bpp == 32 ? size_t(width) * 4 : (size_t(width) + 7) / 8;
-      if (row > used)
-        for (int y = 0; y < height; ++y)
-          std::memset(static_cast<uint8_t*>(mem) + size_t(y) * row + used, 0, row - used);
+      const size_t from = used & ~size_t(15);
+      uint8_t* const block = static_cast<uint8_t*>(mem);
+      if (row > used && row - from == 16) {
+        for (int y = 0; y < height; ++y) std::memset(block + size_t(y) * row + from, 0, 16);
+      } else if (row > used) {
+        for (int y = 0; y < height; ++y) std::memset(block + size_t(y) * row + from, 0, row - from);
+      }
     }
     data_ = std::unique_ptr<uint8_t, PixelBlockDeleter>(static_cast<uint8_t*>(mem),
                                                         PixelBlockDeleter{bytes});
