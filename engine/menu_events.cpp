@@ -26,6 +26,8 @@ void RaiseMenuEvent(HWND hWnd, MenuEvent EventCode, MenuEventValue Value1, MenuE
 
 void SetMenuEventListener(MenuEventListener listener) { Listener() = std::move(listener); }
 
+bool MenuEventListened() { return static_cast<bool>(Listener()); }
+
 std::string MenuEventName(Int16 EventCode) {
   static const char* const kNames[] = {
       "HotKeyPress",    "MenuInitialize", "MenuTerminate",  "PopupActivate",

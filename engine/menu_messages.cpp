@@ -136,7 +136,8 @@ void cPictavo::OnDrawItem(LPARAM lParam) {
   const Int16 index = FindMenuItem(HMENU(dis.hwndItem), Int32(dis.itemID));
   if (index == -1) return;
   DrawMenuItem(dis, index);
-  if (index < MenuItemCount_)
+  // The event carries a copy of the caption: made only for a listener.
+  if (index < MenuItemCount_ && modPictavo::MenuEventListened())
     RaiseMenuEvent(FormHandle_, MenuEvent::PopupPaint, MenuItems_[size_t(index)].mCaption, true);
 }
 

@@ -91,6 +91,9 @@ using MenuEventListener = std::function<void(HWND hWnd, MenuEvent EventCode,
                                              const MenuEventValue& Value2,
                                              const MenuEventValue& Value3)>;
 void SetMenuEventListener(MenuEventListener listener);
+// Whether a listener is installed: a caller can skip making an event's
+// values (a caption's copy) when none would see them.
+bool MenuEventListened();
 
 // The name of an event code ("HotKeyPress" ... "PopupPaint"); empty text for
 // codes outside 1 to 11.

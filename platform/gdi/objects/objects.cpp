@@ -592,25 +592,27 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
   if (!lb) return 0;
-  auto b = std::make_unique<BrushObj>();
-  b->style = lb->lbStyle;
-  b->color = lb->lbColor;
+  // Made here and moved into the storage a freed brush left, so that the
+  // brushes a paint makes and deletes take no memory of their own.
+  BrushObj b;
+  b.style = lb->lbStyle;
+  b.color = lb->lbColor;
   switch (lb->lbStyle) {
     case BS_SOLID:
     case BS_NULL: break;
-    case BS_HATCHED: b->style = BS_SOLID; break;  // hatches paint as their colour
+    case BS_HATCHED: b.style = BS_SOLID; break;  // hatches paint as their colour
     case BS_PATTERN: {
       BitmapObj* src = LookupBitmap(HBITMAP(lb->lbHatch));
       if (!src) return 0;
       const int w = std::min(src->surf.width(), 8), h = std::min(src->surf.height(), 8);
-      if (!b->pattern.Allocate(w, h, src->surf.bpp())) return 0;
+      if (!b.pattern.Allocate(w, h, src->surf.bpp())) return 0;
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->pattern.Put(x, y, src->surf.Get(x, y));
+        for (int x = 0; x < w; ++x) b.pattern.Put(x, y, src->surf.Get(x, y));
       break;
     }
     default: return 0;
   }
-  return Brushes().Add(std::move(b));
+  return Brushes().Emplace(nullptr, std::move(b));
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
