@@ -139,19 +139,30 @@ void BM_PopupParts_fills(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupParts_fills)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Each caption with its access key underlined, as the popup shows it: the
+// text in one run, the key's underline a one-pixel line under its first
+// character (measured before the loop), and the shortcut.
 void BM_PopupParts_captions(benchmark::State& state) {
   PopupParts p;
   std::vector<std::string> captions, shortcuts;
   for (int i = 0; i < kMenuItems; ++i) {
-    captions.push_back(bench::CommandLabel(i).substr(1));  // without the '&'
+    captions.push_back(bench::CommandLabel(i).substr(1));  // the text without its '&'
     shortcuts.push_back("Ctrl+" + std::string(1, char('A' + i)));
   }
   SetTextColor(p.dc, GetSysColor(COLOR_MENUTEXT));
+  TEXTMETRICA tm{};
+  GetTextMetricsA(p.dc, &tm);
+  SIZE key{};
+  GetTextExtentPoint32A(p.dc, captions[0].data(), 1, &key);  // every caption's key is its first letter
+  const HBRUSH underline = GetSysColorBrush(COLOR_MENUTEXT);
   for (auto _ : state) {
     for (int i = 0; i < kMenuItems; ++i) {
       const RECT r = p.Item(i);
-      TextOutA(p.dc, 26, r.top + 3, captions[size_t(i)].data(), int(captions[size_t(i)].size()));
-      TextOutA(p.dc, 170, r.top + 3, shortcuts[size_t(i)].data(), int(shortcuts[size_t(i)].size()));
+      const int y = r.top + 3;
+      TextOutA(p.dc, 26, y, captions[size_t(i)].data(), int(captions[size_t(i)].size()));
+      const RECT line{26, y + tm.tmAscent + 1, 26 + key.cx, y + tm.tmAscent + 2};
+      FillRect(p.dc, &line, underline);
+      TextOutA(p.dc, 170, y, shortcuts[size_t(i)].data(), int(shortcuts[size_t(i)].size()));
     }
     benchmark::ClobberMemory();
   }
