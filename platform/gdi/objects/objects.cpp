@@ -246,7 +246,8 @@ bool DisplayTargetKeepingHeldFill(DCObj& dc, DrawTarget* out) {
 
 void NoteDrawnOnDisplay(const DrawTarget& t, const Rect64& r) {
   RECT vis;
-  if (ClipTo(r, t.clip, &vis)) NoteSurfaceDrawn(t.surf, vis);  // the compositor shows it again
+  // The compositor shows it again.
+  if (ClipTo(r, t.clip, &vis) && !NotedAlready(t.surf, vis)) NoteSurfaceDrawn(t.surf, vis);
 }
 
 HDC CreateDisplayDC(DCKind kind, Surface* target, POINT origin, RECT clip, HWND hwnd) {

@@ -34,9 +34,16 @@ void Grow(RECT& u, const RECT& r) {
   u.bottom = std::max(u.bottom, r.bottom);
 }
 
+void Remember(const Surface* surf, const RECT& r) {
+  surface_damage_state::g_lastSurf = surf;
+  surface_damage_state::g_lastRect = r;
+}
+void ForgetLast() { surface_damage_state::g_lastSurf = nullptr; }
+
 }  // namespace
 
 void NoteSurfaceDrawn(const Surface* surf, const RECT& r) {
+  if (NotedAlready(surf, r)) return;
   std::vector<Note>& notes = Notes();
   if (g_last >= notes.size() || notes[g_last].surf != surf) {
     g_last = 0;
@@ -46,6 +53,7 @@ void NoteSurfaceDrawn(const Surface* surf, const RECT& r) {
       n.drawn.count = 1;
       n.drawn.rects[0] = r;
       notes.push_back(n);
+      Remember(surf, r);
       return;
     }
   }
@@ -58,11 +66,13 @@ void NoteSurfaceDrawn(const Surface* surf, const RECT& r) {
     if (k == d.count && d.count < kMaxDrawnRects) {
       d.rects[d.count++] = r;
       n.last = k;
+      Remember(surf, r);
       return;
     }
     n.last = k == d.count ? d.count - 1 : k;
   }
   Grow(d.rects[n.last], r);
+  Remember(surf, d.rects[n.last]);
 }
 
 bool TakeSurfaceDrawn(const Surface* surf, DrawnRects* out) {
@@ -73,6 +83,7 @@ bool TakeSurfaceDrawn(const Surface* surf, DrawnRects* out) {
       notes[i] = notes.back();
       notes.pop_back();
       g_last = 0;
+      ForgetLast();
       return true;
     }
   return false;
@@ -83,6 +94,7 @@ void ForgetSurfacesDrawn(const Surface* kept) {
   notes.erase(std::remove_if(notes.begin(), notes.end(), [kept](const Note& n) { return n.surf != kept; }),
               notes.end());
   g_last = 0;
+  ForgetLast();
 }
 
 }  // namespace pv

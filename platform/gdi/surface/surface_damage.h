@@ -16,6 +16,20 @@ namespace pv {
 
 // Notes that rect (surface coordinates, non-empty) of surf may have changed.
 void NoteSurfaceDrawn(const Surface* surf, const RECT& rect);
+
+// The rectangle noted last, as it has grown, and its surface: what the next
+// call on an item most often falls inside. Forgotten when notes are taken.
+namespace surface_damage_state {
+inline const Surface* g_lastSurf = nullptr;
+inline RECT g_lastRect{0, 0, 0, 0};
+}  // namespace surface_damage_state
+// Whether rect of surf lies inside what was noted last, so that noting it
+// would change nothing.
+inline bool NotedAlready(const Surface* surf, const RECT& r) {
+  using namespace surface_damage_state;
+  return surf == g_lastSurf && r.left >= g_lastRect.left && r.top >= g_lastRect.top &&
+         r.right <= g_lastRect.right && r.bottom <= g_lastRect.bottom;
+}
 // Drawing that touches no rectangle noted so far starts a new one, up to
 // this many; past that it is merged into the last.
 constexpr int kMaxDrawnRects = 4;
