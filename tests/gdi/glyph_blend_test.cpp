@@ -51,7 +51,7 @@ TEST(GlyphBlend, EveryKernelMatchesTheScalarBlendForEveryCoverageColourAndBackgr
   }
 }
 
-// Surfaces 1 to 40 pixels wide, glyphs of 1 to 30 columns clipped anywhere
+// Surfaces 1 to 80 pixels wide, glyphs of 1 to 60 columns clipped anywhere
 // on them, coverage in runs of 0, 255 and anything, each kernel against the
 // scalar one over the whole surface. The coverage sits at the very end of
 // its own allocation, so a read past it is a read past the block (which
@@ -60,9 +60,9 @@ TEST(GlyphBlend, KernelsAgreeOnEverySurfaceWidthAndChangeNothingOutsideTheGlyph)
   std::mt19937 rng(17);
   const std::vector<pv::NamedGlyphBlender> kernels = pv::GlyphBlendersForThisCpu();
   for (int trial = 0; trial < 20000; ++trial) {
-    const int width = 1 + int(rng() % 40), height = 6;
+    const int width = 1 + int(rng() % 80), height = 6;
     const size_t pitch = size_t(width) + rng() % 3;
-    const int gw = 1 + int(rng() % 30), gh = 1 + int(rng() % 5);
+    const int gw = 1 + int(rng() % 60), gh = 1 + int(rng() % 5);
     const size_t bytes = size_t(gw) * gh;
     std::unique_ptr<uint8_t[]> cov(new uint8_t[bytes]);
     for (size_t i = 0; i < bytes;) {

@@ -2,8 +2,8 @@
 // kernels widen each channel to 16 bits, where colour x coverage +
 // background x (256 - coverage) fits exactly, so they compute the scalar
 // blend bit for bit (as background x 256 + (colour - background) x
-// coverage, one multiply a channel). A glyph row is walked a vector (4 or 8 pixels) a
-// step; runs of zero coverage are skipped and full coverage stored without
+// coverage, one multiply a channel). A glyph row is walked a vector (4, 8
+// or 16 pixels) a step; runs of zero coverage are skipped and full coverage stored without
 // a multiply. The last, partial step of a row is one vector placed to end
 // inside the surface, its pixels outside the span given coverage 0, so
 // that even glyphs narrower than a vector (most of them at 96 dots per
@@ -177,6 +177,69 @@ __attribute__((target("avx2"))) void BlendGlyphAvx2(const GlyphBlit& b) {
   }
 }
 
+// gcc 12's AVX-512 intrinsics start from an "undefined" vector that its
+// flow analysis takes for an uninitialised one.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+
+// Sixteen pixels d by the coverage bytes in cov (AVX-512): Blend8 at twice
+// the width, lane for lane the same operations.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i Blend16(__m512i d, __m128i cov,
+                                                                             __m512i s16) {
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i a32 = _mm512_cvtepu8_epi32(cov);
+  const __mmask16 untouched = _mm512_cmpeq_epi32_mask(a32, zero);
+  a32 = _mm512_add_epi32(a32, _mm512_srli_epi32(a32, 7));
+  const __m512i a2 = _mm512_or_si512(a32, _mm512_slli_epi32(a32, 16));
+  const __m512i aLo = _mm512_unpacklo_epi32(a2, a2), aHi = _mm512_unpackhi_epi32(a2, a2);
+  const __m512i dLo = _mm512_unpacklo_epi8(d, zero), dHi = _mm512_unpackhi_epi8(d, zero);
+  const __m512i rLo = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_slli_epi16(dLo, 8), _mm512_mullo_epi16(_mm512_sub_epi16(s16, dLo), aLo)), 8);
+  const __m512i rHi = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_slli_epi16(dHi, 8), _mm512_mullo_epi16(_mm512_sub_epi16(s16, dHi), aHi)), 8);
+  const __m512i r = _mm512_and_si512(_mm512_packus_epi16(rLo, rHi), _mm512_set1_epi32(0xFFFFFF));
+  return _mm512_mask_blend_epi32(untouched, r, d);
+}
+
+// Sixteen pixels a step; a row's last, partial step loads and stores
+// through a mask, so it never reaches past the span or its coverage.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void BlendGlyphAvx512(const GlyphBlit& b) {
+  const __m512i solid = _mm512_set1_epi32(int(b.pixel));
+  const __m512i s16 = _mm512_unpacklo_epi8(solid, _mm512_setzero_si512());
+  const __m128i ones = _mm_set1_epi8(-1);
+  for (int y = 0; y < b.rows; ++y) {
+    uint32_t* d = b.row0 + size_t(y) * b.pitch + b.x0;
+    const uint8_t* c = b.cov + size_t(y) * b.covPitch;
+    int x = 0;
+    for (; x + 16 <= b.width; x += 16) {
+      const __m128i cov = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+      if (_mm_test_epi8_mask(cov, cov) == 0) continue;
+      if (_mm_cmpeq_epi8_mask(cov, ones) == 0xFFFF)
+        _mm512_storeu_si512(d + x, solid);
+      else
+        _mm512_storeu_si512(d + x, Blend16(_mm512_loadu_si512(d + x), cov, s16));
+    }
+    if (x < b.width) {
+      const __mmask16 m = __mmask16((1u << (b.width - x)) - 1);
+      const __m128i cov = _mm_maskz_loadu_epi8(m, c + x);
+      if (_mm_test_epi8_mask(cov, cov) == 0) continue;
+      _mm512_mask_storeu_epi32(d + x, m, Blend16(_mm512_maskz_loadu_epi32(m, d + x), cov, s16));
+    }
+  }
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+bool HasAvx512() {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl");
+}
+
 bool HasSse2() {
 #if defined(__SSE2__)
   return true;
@@ -191,9 +254,10 @@ bool HasSse2() {
 
 GlyphBlender GlyphBlenderForThisCpu() {
 #if defined(__x86_64__) || defined(__i386__)
-  static const GlyphBlender fn = __builtin_cpu_supports("avx2") ? BlendGlyphAvx2
-                                 : HasSse2()                    ? BlendGlyphSse2
-                                                                : BlendGlyphScalar;
+  static const GlyphBlender fn = HasAvx512()                     ? BlendGlyphAvx512
+                                 : __builtin_cpu_supports("avx2") ? BlendGlyphAvx2
+                                 : HasSse2()                      ? BlendGlyphSse2
+                                                                  : BlendGlyphScalar;
   return fn;
 #else
   return BlendGlyphScalar;
@@ -205,6 +269,7 @@ std::vector<NamedGlyphBlender> GlyphBlendersForThisCpu() {
 #if defined(__x86_64__) || defined(__i386__)
   if (HasSse2()) out.push_back({"sse2", BlendGlyphSse2});
   if (__builtin_cpu_supports("avx2")) out.push_back({"avx2", BlendGlyphAvx2});
+  if (HasAvx512()) out.push_back({"avx512", BlendGlyphAvx512});
 #endif
   return out;
 }
