@@ -106,20 +106,39 @@ bool DrawEdgeRows(HDC hdc, const RECT& rect, UINT edge, int width, int top, int 
   // Ring k's lines, as DrawEdge draws them: left [T+k, B-k-1) and top
   // [L+k, R-k-1) in the top-left colour; right [T+k, B-k) and bottom
   // [L+k, R-k) in the bottom-right colour.
-  for (int64_t y = y0; y < y1; ++y) {
+  // A row below the rings' top lines and above their bottom ones holds
+  // only their left and right lines.
+  auto sides = [&](uint32_t* row, int64_t rings) {
+    for (int64_t k = 0; k < rings; ++k) row[L + k] = tl[k], row[R - 1 - k] = br[k];
+  };
+  auto ringRow = [&](int64_t y) {
     uint32_t* row = t.surf->row32(int(y));
     const int64_t j = std::min(y - T, B - 1 - y);  // the ring whose top or bottom line this row holds
-    if (j >= n) {
-      for (int64_t k = 0; k < n; ++k) row[L + k] = tl[k], row[R - 1 - k] = br[k];
-      continue;
-    }
+    if (j >= n) return sides(row, n);
     // The rings outside ring j show their left and right lines; ring j's
     // line runs from L + j to R - j, its last pixel the right line's.
-    for (int64_t k = 0; k < j; ++k) row[L + k] = tl[k], row[R - 1 - k] = br[k];
+    sides(row, j);
     const uint32_t line = y - T == j ? tl[j] : br[j];
     for (int64_t x = L + j; x < R - j - 1; ++x) row[x] = line;
     row[R - j - 1] = br[j];
+  };
+  // The rows between the top and bottom lines (nearly all) in a loop of
+  // their own; two rings (one pixel of a raised or sunken edge) unrolled.
+  const int64_t middleTop = std::clamp(T + n, y0, std::max(y0, y1));
+  const int64_t middleBottom = std::clamp(B - n, middleTop, std::max(middleTop, y1));
+  for (int64_t y = y0; y < middleTop; ++y) ringRow(y);
+  if (middleTop < middleBottom) {
+    const ptrdiff_t step = t.surf->step() / 4;
+    uint32_t* row = t.surf->row32(int(middleTop));
+    if (n == 2) {
+      const uint32_t a0 = tl[0], a1 = tl[1], b0 = br[0], b1 = br[1];
+      for (int64_t y = middleTop; y < middleBottom; ++y, row += step)
+        row[L] = a0, row[L + 1] = a1, row[R - 1] = b0, row[R - 2] = b1;
+    } else {
+      for (int64_t y = middleTop; y < middleBottom; ++y, row += step) sides(row, n);
+    }
   }
+  for (int64_t y = middleBottom; y < y1; ++y) ringRow(y);
   if (y0 < y1) NoteDrawn(t, Rect64{L, y0, R, y1});
   return true;
 }
