@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/diagnostics.h"
-#include "platform/gdi/surface/held_fill.h"
 #include "platform/gdi/surface/surface_damage.h"
 #include "platform/settings/system_colours.h"
 
@@ -231,11 +230,6 @@ void (*g_beforeScreenUse)() = nullptr;
 void SetBeforeScreenUse(void (*hook)()) { g_beforeScreenUse = hook; }
 
 bool DisplayTargetOf(DCObj& dc, DrawTarget* out) {
-  if (FillHeldBack()) DoHeldBackFill();
-  return DisplayTargetKeepingHeldFill(dc, out);
-}
-
-bool DisplayTargetKeepingHeldFill(DCObj& dc, DrawTarget* out) {
   if (!dc.target || dc.target->empty()) return false;
   if (dc.kind == DCKind::Screen && g_beforeScreenUse) g_beforeScreenUse();
   RECT clip = dc.clip;

@@ -11,6 +11,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/drawing/clip.h"
+#include "platform/gdi/surface/held_fill.h"
 #include "platform/gdi/surface/surface.h"
 #include "platform/handle_table.h"
 
@@ -133,19 +134,24 @@ struct DrawTarget {
   bool display = false;
 };
 bool DisplayTargetOf(DCObj& dc, DrawTarget* out);  // screen and window DCs
-// The same without doing a held-back fill first (held_fill.h): for a call
-// that looks whether it covers that fill, then does or drops it itself.
-bool DisplayTargetKeepingHeldFill(DCObj& dc, DrawTarget* out);
 // Called before a screen DC draws on or reads the screen surface, which the
 // window manager composes only when it is used: it brings the surface up to
 // date with the windows, keeping what was drawn on the screen itself.
 void SetBeforeScreenUse(void (*hook)());
-inline bool TargetOf(DCObj& dc, DrawTarget* out) {
+// The target without doing a held-back fill first (held_fill.h): for a
+// call that looks whether it covers that fill, then does or drops it.
+inline bool TargetKeepingHeldFill(DCObj& dc, DrawTarget* out) {
   if (dc.kind != DCKind::Memory) return DisplayTargetOf(dc, out);
   Surface* s = dc.bitmapSurf;
   if (!s || s->empty()) return false;
   *out = {s, {0, 0}, {0, 0, s->width(), s->height()}, false};
   return true;
+}
+// The target of any DC, a held-back fill done first: every call that draws
+// or reads pixels goes through here.
+inline bool TargetOf(DCObj& dc, DrawTarget* out) {
+  if (FillHeldBack()) DoHeldBackFill();
+  return TargetKeepingHeldFill(dc, out);
 }
 
 // Notes that the part of r (surface coordinates) inside the target's clip

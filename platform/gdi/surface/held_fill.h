@@ -1,9 +1,8 @@
-// A fill of a display surface held back while an owner paints one item on
-// it: the item's background, which the owner's first drawing usually
-// covers whole. Whatever uses a display surface next does the fill first
-// (every screen or window DC's target, the compositor), unless it is a
-// solid fill that covers the held-back rectangle whole, which makes it
-// needless.
+// A fill of a surface held back while an owner paints one item on it: the
+// item's background, which the owner's first drawing usually covers whole.
+// Whatever draws or reads pixels next does the fill first (every DC's
+// target, the compositor), unless it is a solid fill that covers the
+// held-back rectangle whole, which makes it needless.
 //
 // Rule: at most one fill is held back, and the paint that held it back
 // does or drops it before it ends. Nothing touches its pixels in between,

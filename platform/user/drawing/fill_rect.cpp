@@ -20,9 +20,7 @@ struct Painter {
   bool Open(HDC hdc, HBRUSH hbrush) {
     dc = LookupDC(hdc);
     brush = LookupBrush(hbrush);
-    if (!dc || !brush) return false;
-    if (dc->kind == DCKind::Memory) return TargetOf(*dc, &t);
-    return DisplayTargetKeepingHeldFill(*dc, &t);
+    return dc && brush && TargetKeepingHeldFill(*dc, &t);
   }
   // Paints the logical rectangle [l, r) x [tp, b).
   void Paint(int64_t l, int64_t tp, int64_t r, int64_t b) {

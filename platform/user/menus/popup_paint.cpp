@@ -80,16 +80,8 @@ void PaintTextItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, siz
   if (it.IsPopup()) DrawArrowGlyph(hdc, {r.right - ArrowColumn(), r.top, r.right, r.bottom}, fg);
 }
 
-// An owner-drawn item's background, left out of the popup's fill: filled
-// when the owner first draws, or never if that drawing fills it whole.
-struct HeldBackground {
-  Surface* surf;
-  RECT rect;  // surface coordinates
-  uint32_t pixel;
-};
-
 void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t i, bool selected,
-               HWND owner, UINT action, bool fresh, const HeldBackground* held = nullptr) {
+               HWND owner, UINT action, bool fresh) {
   MenuObj* m = LookupMenu(l.menu);
   if (!m || i >= m->items.size() || i >= l.items.size() || !Visible(l, l.items[i])) return;
   const MenuItem it = m->items[i];  // a copy: WM_DRAWITEM may change the menu
@@ -98,9 +90,7 @@ void PaintItem(HDC hdc, const MenuFontScope& font, const PopupLayout& l, size_t 
     if (action != ODA_DRAWENTIRE) FillSys(hdc, r, COLOR_MENU);
     PaintSeparator(hdc, r);
   } else if (it.IsOwnerDraw()) {
-    if (held) HoldBackFill(held->surf, held->rect, held->pixel);
     SendDrawItem(owner, l.menu, int(i), hdc, r, selected, action);
-    DoHeldBackFill();
     if (it.IsPopup()) {
       const int fg = !it.IsEnabled() ? COLOR_GRAYTEXT
                      : selected      ? COLOR_HIGHLIGHTTEXT
@@ -236,14 +226,16 @@ void PaintPopup(HDC hdc, const PopupLayout& l, int selected, HWND owner) {
   };
   for (size_t i = 0; i < l.items.size(); ++i) {
     fillTo(l.items[i].bottom);
-    HeldBackground background{t.surf, {}, ToPixel(menu)};
-    bool hold = held[i] != 0;
-    if (hold) {
+    // A held item's background is filled by the first drawing on the
+    // popup, or after the item's paint, however that went (the owner may
+    // have changed the menu), unless a fill of all of it makes it needless.
+    if (held[i]) {
       const RECT& r = l.items[i];
-      background.rect = {r.left + t.origin.x, r.top + t.origin.y, r.right + t.origin.x, r.bottom + t.origin.y};
-      hold = ClipRect(&background.rect, t.clip);
+      RECT background{r.left + t.origin.x, r.top + t.origin.y, r.right + t.origin.x, r.bottom + t.origin.y};
+      if (ClipRect(&background, t.clip)) HoldBackFill(t.surf, background, ToPixel(menu));
     }
-    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true, hold ? &background : nullptr);
+    PaintItem(hdc, font, l, i, int(i) == selected, owner, ODA_DRAWENTIRE, true);
+    DoHeldBackFill();
   }
   fillTo(l.size.cy);
   if (banded && !frameRows) DrawFrame(hdc, all);

@@ -14,6 +14,7 @@
 #include "platform/presenter.h"
 #include "platform/display/script.h"
 #include "platform/message_params.h"
+#include "platform/user/menus/popup_layout.h"
 #include "platform/user/windows/introspect.h"
 #include "platform/user/messages/pump_internal.h"
 #include "platform/win32.h"
@@ -500,6 +501,50 @@ TEST_F(MenuWindowTest, OwnersFindTheirItemsInTheMenuColour) {
   EXPECT_EQ(it[2].Count(red), 16);
   EXPECT_EQ(it[2].Count(menu), w * h - 16);
   EXPECT_EQ(it[3].Count(red), w * h);
+  DestroyMenu(m);
+}
+
+// A popup painted into a memory DC: what an owner draws there stays, and
+// an item that its owner deletes while the popup paints (an earlier item's
+// WM_DRAWITEM) still stands on the menu colour in that paint.
+TEST_F(MenuWindowTest, APopupPaintedIntoAMemoryDCKeepsWhatOwnersDrawAndFillsADeletedItem) {
+  pvtest::SetHandler(WM_DRAWITEM, [](HWND, UINT, WPARAM, LPARAM l) -> LRESULT {
+    auto* dis = static_cast<DRAWITEMSTRUCT*>(pv::PointerFromParam(l, sizeof(DRAWITEMSTRUCT)));
+    if (!dis) return TRUE;
+    if (dis->itemID == 1) DeleteMenu(HMENU(dis->hwndItem), 3, MF_BYCOMMAND);
+    const RECT& r = dis->rcItem;
+    if (dis->itemID == 2) SetPixel(dis->hDC, (r.left + r.right) / 2, (r.top + r.bottom) / 2, RGB(200, 0, 0));
+    return TRUE;
+  });
+  const HMENU m = CreatePopupMenu();
+  for (UINT id = 1; id <= 3; ++id) AppendMenuA(m, MF_OWNERDRAW, id, nullptr);
+  const pv::PopupLayout l = pv::LayoutPopup(m, hwnd_);
+  ASSERT_EQ(l.items.size(), 3u);
+  const HDC screen = GetDC(0);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bmp = CreateCompatibleBitmap(screen, l.size.cx, l.size.cy);
+  ReleaseDC(0, screen);
+  const HGDIOBJ old = SelectObject(dc, bmp);
+  const HBRUSH stale = CreateSolidBrush(RGB(1, 2, 3));  // what the memory held
+  const RECT all{0, 0, l.size.cx, l.size.cy};
+  FillRect(dc, &all, stale);
+  pv::PaintPopup(dc, l, -1, hwnd_);
+  const RECT& gone = l.items[2];
+  int wrong = 0;
+  for (LONG y = gone.top; y < gone.bottom; ++y)
+    for (LONG x = gone.left; x < gone.right; ++x) wrong += GetPixel(dc, x, y) != Sys(COLOR_MENU);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(GetMenuItemCount(m), 2);
+  // The owner's rcItem is in client coordinates, inside the frame; a
+  // memory DC is not moved to them.
+  const RECT& second = l.items[1];
+  const int f = pv::PopupFrame();
+  EXPECT_EQ(GetPixel(dc, (second.left + second.right) / 2 - f, (second.top + second.bottom) / 2 - f),
+            RGB(200, 0, 0));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteObject(stale);
+  DeleteDC(dc);
   DestroyMenu(m);
 }
 
