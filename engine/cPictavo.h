@@ -284,8 +284,11 @@ class cPictavo {
   // Paints the picture of a slot into the square at (X, Y), greyed when
   // Disabled is non-zero. True when a bitmap slot was handled or an icon
   // drawn; false when there was nothing to draw or the icon draw failed.
+  // SquareShowsBack says the square shows BackColor already (the item's
+  // fill), so a picture that needs its background there does not fill it
+  // again.
   Bool16 DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                         Int32 Height, Int32 Width, Bool16 Disabled);
+                         Int32 Height, Int32 Width, Bool16 Disabled, bool SquareShowsBack = false);
   // Paints an item's caption at TextOffset with its accelerator underlined
   // (unless ItemState carries ODS_NOACCEL) and its shortcut text at the
   // popup's shortcut column, both from rcItem's left. The device context gets its font and TA_LEFT
@@ -295,7 +298,7 @@ class cPictavo {
   // Draws a picture object of the list as its kind and the settings ask at
   // (X, Y), at its own size (DrawItemPicture's work once the slot is found).
   Bool16 DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                           Int32 Height, Int32 Width, bool greyed);
+                           Int32 Height, Int32 Width, bool greyed, bool squareShowsBack = false);
   // Fills the picture's square with the background a picture stands on.
   static void FillPictureSquare(Colour BackColor, HDC hDC, Int32 X, Int32 Y, Int32 Height,
                                 Int32 Width);

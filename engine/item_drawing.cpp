@@ -10,6 +10,7 @@
 // context as RGB: a system colour reference is read when the paint is made
 // (the platform's drawing calls take no such reference).
 #include <cmath>
+#include <optional>
 
 #include "engine/caption_text.h"
 #include "engine/cPictavo.h"
@@ -30,14 +31,16 @@ Int32 GlyphOffset(Int32 cellSize) {
 
 // Fills the item from `left` to its right edge in one colour: what a
 // rectangle outlined by a pen and filled by a brush of that colour paints,
-// with one brush, made and deleted here, and nothing selected.
-void Fill(HDC dc, Colour colour, Int32 left, const RECT& rcItem) {
+// with one brush, made and deleted here, and nothing selected. True when
+// it filled.
+bool Fill(HDC dc, Colour colour, Int32 left, const RECT& rcItem) {
   const LOGBRUSH lb{BS_SOLID, COLORREF(modBitmap::TranslateColor(colour)), 0};
-  if (const HBRUSH brush = CreateBrushIndirect(&lb)) {
-    const RECT r{left, rcItem.top, rcItem.right, rcItem.bottom};
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-  }
+  const HBRUSH brush = CreateBrushIndirect(&lb);
+  if (!brush) return false;
+  const RECT r{left, rcItem.top, rcItem.right, rcItem.bottom};
+  const bool filled = FillRect(dc, &r, brush) != 0;
+  DeleteObject(brush);
+  return filled;
 }
 
 // Puts the device context's background colour back when the paint ends.
@@ -115,8 +118,17 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   const bool hasCaption = !caption_text::TrimBlanks(record.mCaption).empty();
   const Int32 textPartLeft = AddCoord(rcItem.left, int64_t(CellSize_) + n);
 
+  // The colour the whole item was filled with, if it was: the square shows
+  // it too, when it lies inside the item.
+  std::optional<Colour> filledWith;
+  const bool squareInItem = x >= rcItem.left && y >= rcItem.top && int64_t(x) + side <= rcItem.right &&
+                            int64_t(y) + side <= rcItem.bottom;
+  auto fillItem = [&](Colour colour) {
+    if (Fill(hDC, colour, rcItem.left, rcItem)) filledWith = colour;
+  };
   auto picture = [&](Colour back, Bool16 greyed) {
-    DrawItemPicture(pictureIndex, back, hDC, x, y, side, side, greyed);
+    const bool shows = squareInItem && filledWith && *filledWith == back;
+    DrawItemPicture(pictureIndex, back, hDC, x, y, side, side, greyed, shows);
   };
   auto caption = [&](Colour textColour) {
     if (hasCaption) DrawItemCaption(Index, textColour, hDC, rcItem, dis.itemState);
@@ -133,7 +145,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
         switch (style) {
           case msStandard:
           case msPictureOnly:
-            Fill(hDC, backS, rcItem.left, rcItem);
+            fillItem(backS);
             cell = CheckDC(CheckCell::Selected);
             textColour = foreS;
             break;
@@ -171,7 +183,7 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
       }
     }
   } else {
-    if (style != msOutlineAll) Fill(hDC, backU, rcItem.left, rcItem);
+    if (style != msOutlineAll) fillItem(backU);
     const HDC cell = disabled ? CheckDC(CheckCell::Disabled) : CheckDC(CheckCell::Unselected);
     const Colour textColour = disabled ? DisabledColor_ : foreU;
 

@@ -15,28 +15,28 @@
 #include "toolkit/modBitmap.h"
 
 Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                                 Int32 Height, Int32 Width, Bool16 Disabled) {
+                                 Int32 Height, Int32 Width, Bool16 Disabled, bool SquareShowsBack) {
   if (MenuPictureSlots_ <= 0 || PicAssignmentCount_ <= 0 || PictureIndex == -1) return False16;
   if (PictureIndex < 0 || PictureIndex >= MenuPictureSlots_) return False16;
   const PictureRef picture = MenuPictures_[size_t(PictureIndex)];
   if (!picture) return False16;
   const bool greyed = Disabled != 0;
   if (Scale_ <= 1 || PictureScratch_.dc == 0)
-    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed);
+    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed, SquareShowsBack);
   // A picture larger than 16 by 16 was made for the scale: drawn pixel for
   // pixel. A 16 by 16 one is drawn at its size and enlarged.
   constexpr Int32 kSide = 16;
   Int32 pixelHeight = 0, pixelWidth = 0;
   modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
   if (pixelHeight > kSide || pixelWidth > kSide)
-    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed);
+    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed, SquareShowsBack);
 
   // The picture is drawn at its own size on what the square shows (taken
   // back at 1/factor: it is one colour there, the item's background), then
   // the whole square enlarged.
   const HDC scratch = PictureScratch_.dc;
   StretchBlt(scratch, 0, 0, kSide, kSide, hDC, X, Y, Width, Height, SRCCOPY);
-  const Bool16 drawn = DrawPictureObject(picture, BackColor, scratch, 0, 0, kSide, kSide, greyed);
+  const Bool16 drawn = DrawPictureObject(picture, BackColor, scratch, 0, 0, kSide, kSide, greyed, SquareShowsBack);
   StretchBlt(hDC, X, Y, Width, Height, scratch, 0, 0, kSide, kSide, SRCCOPY);
   return drawn;
 }
@@ -52,7 +52,7 @@ void cPictavo::FillPictureSquare(Colour BackColor, HDC hDC, Int32 X, Int32 Y, In
 }
 
 Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X,
-                                   Int32 Y, Int32 Height, Int32 Width, bool greyed) {
+                                   Int32 Y, Int32 Height, Int32 Width, bool greyed, bool squareShowsBack) {
   Int32 pixelHeight = 0, pixelWidth = 0;
   modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
 
@@ -80,7 +80,7 @@ Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, 
         // The transparent colour shows the background the item stands on,
         // over the whole square, also where a smaller bitmap does not reach;
         // the transparent drawing blends a bitmap with alpha by it instead.
-        FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
+        if (!squareShowsBack) FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
         if (greyed)
           modBitmap::DrawBitmapGreyTransparent(hDC, bitmap, TransparentColor_, X, Y, 0, 0, 0);
         else
@@ -88,7 +88,7 @@ Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, 
       } else if (modBitmap::BitmapHasAlpha(bitmap) == True16) {
         // Its alpha decides what shows through, over the background of the
         // whole square.
-        FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
+        if (!squareShowsBack) FillPictureSquare(BackColor, hDC, X, Y, Height, Width);
         modBitmap::DrawBitmapAlpha(hDC, bitmap, X, Y, 0, 0, greyed ? True16 : False16);
       } else if (greyed) {
         modBitmap::DrawBitmapGrey(hDC, bitmap, X, Y, 0, 0, False16);
