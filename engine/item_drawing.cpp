@@ -79,10 +79,12 @@ void cPictavo::DrawItem(const DRAWITEMSTRUCT& dis, Int16 Index) {
   // back, and the message handler above catches it: it never reaches the
   // window manager. The caption's match key, the one string a paint makes,
   // is made where running out of memory only means no picture.
-  // The state colours as this paint shows them (readable pairs).
-  Colour foreU, backU, foreS, backS;
+  // The state colours as this paint shows them (readable pairs), the
+  // selected pair only for a selected item.
+  Colour foreU, backU, foreS = 0, backS = 0;
   ReadableColours(StateColour::ForeUnselected, StateColour::BackUnselected, &foreU, &backU);
-  ReadableColours(StateColour::ForeSelected, StateColour::BackSelected, &foreS, &backS);
+  if (dis.itemState & ODS_SELECTED)
+    ReadableColours(StateColour::ForeSelected, StateColour::BackSelected, &foreS, &backS);
   const BkColorKept bkColor(hDC, backU);
   SetBkMode(hDC, TRANSPARENT);
 

@@ -32,10 +32,14 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
     return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed, SquareShowsBack);
 
   // The picture is drawn at its own size on what the square shows (taken
-  // back at 1/factor: it is one colour there, the item's background), then
+  // back at 1/factor: it is one colour there, the item's background; when
+  // that is BackColor, the scratch square is filled with it instead), then
   // the whole square enlarged.
   const HDC scratch = PictureScratch_.dc;
-  StretchBlt(scratch, 0, 0, kSide, kSide, hDC, X, Y, Width, Height, SRCCOPY);
+  if (SquareShowsBack)
+    FillPictureSquare(BackColor, scratch, 0, 0, kSide, kSide);
+  else
+    StretchBlt(scratch, 0, 0, kSide, kSide, hDC, X, Y, Width, Height, SRCCOPY);
   const Bool16 drawn = DrawPictureObject(picture, BackColor, scratch, 0, 0, kSide, kSide, greyed, SquareShowsBack);
   StretchBlt(hDC, X, Y, Width, Height, scratch, 0, 0, kSide, kSide, SRCCOPY);
   return drawn;

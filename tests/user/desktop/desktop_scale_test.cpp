@@ -147,9 +147,14 @@ const std::vector<MenuRow> kRows = {
     {1, "&Undo", 201},
 };
 
-// Every pixel a different colour, so an enlargement that is off by one shows.
-HBITMAP MakeArt() {
-  return pvtest::MakeBitmap(16, 16, [](int x, int y) { return RGB(BYTE(x * 16), BYTE(y * 16), 0x80); });
+// Every pixel a different colour, so an enlargement that is off by one shows;
+// with a border, its outer ring magenta, the colour made transparent.
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+HBITMAP MakeArt(bool border = false) {
+  return pvtest::MakeBitmap(16, 16, [border](int x, int y) {
+    if (border && (x == 0 || y == 0 || x == 15 || y == 15)) return kMagenta;
+    return RGB(BYTE(x * 16), BYTE(y * 16), 0x80);
+  });
 }
 
 struct MenuShot {
@@ -161,15 +166,19 @@ struct MenuShot {
 
 // The File menu opened by a click, with an engine in outline-picture style
 // (its default) whose New item has the art.
-MenuShot OpenFileMenu(int scale, Bool16 scaleWithSystem) {
+MenuShot OpenFileMenu(int scale, Bool16 scaleWithSystem, bool transparentBorder = false) {
   MenuShot shot;
   EXPECT_TRUE(pv::SetDesktopScale(scale));
   MenuWindow w(kRows);
   ShowWindow(w.hwnd(), SW_SHOW);
   auto engine = std::make_shared<cPictavo>();
   engine->ScaleWithSystem(scaleWithSystem);
+  if (transparentBorder) {
+    engine->TransparentBitmaps(True16);
+    engine->TransparentColor(Colour(kMagenta));
+  }
   Int16 slot = -1;
-  EXPECT_NE(engine->AddPicture(pvtest::OwnedPicture(PICTYPE_BITMAP, MakeArt()), slot), False16);
+  EXPECT_NE(engine->AddPicture(pvtest::OwnedPicture(PICTYPE_BITMAP, MakeArt(transparentBorder)), slot), False16);
   engine->AddPictureAssignment(slot, "&New");
   modPictavo::gEngineMain = engine;
   EXPECT_NE(engine->Form_Attach(w.object()), False16);
@@ -263,6 +272,16 @@ TEST_F(DesktopScale, AtTwoTheFileMenuHasTwiceTheGeometryPictureAndCheck) {
     for (int x = textLeft; x < hello.right - 4; ++x)
       if (two.at(x, y) != itemBack) lowestInk = y;
   EXPECT_EQ(lowestInk, hello.top + 2 * 2 + tm.tmAscent - 1);
+}
+
+// A transparent bitmap's border shows the item's background at 2x as at 1x.
+TEST_F(DesktopScale, AtTwoATransparentPictureStandsOnTheItemAsAtOne) {
+  const MenuShot one = OpenFileMenu(1, True16, true);
+  const MenuShot two = OpenFileMenu(2, True16, true);
+  ASSERT_EQ(two.items.size(), 3u);
+  const RECT& a = one.items[0];
+  EXPECT_TRUE(Enlarged(one, a.left + 1, a.top + 1, two, 2 * (a.left + 1), 2 * (a.top + 1), 16, 2));
+  EXPECT_EQ(one.at(a.left + 1, a.top + 1), one.at(a.right - 2, a.top + 1));  // the border: the item's colour
 }
 
 TEST_F(DesktopScale, WithTheSettingOffPicturesStaySixteenPixels) {
