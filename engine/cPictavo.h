@@ -297,8 +297,15 @@ class cPictavo {
                          UINT ItemState = 0);
   // Draws a picture object of the list as its kind and the settings ask at
   // (X, Y), at its own size (DrawItemPicture's work once the slot is found).
-  Bool16 DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X, Int32 Y,
-                           Int32 Height, Int32 Width, bool greyed, bool squareShowsBack = false);
+  // pixelHeight and pixelWidth are the picture's own size (PictureSizeOn).
+  Bool16 DrawPictureObject(const PictureRef& picture, Int32 pixelHeight, Int32 pixelWidth, Colour BackColor,
+                           HDC hDC, Int32 X, Int32 Y, Int32 Height, Int32 Width, bool greyed,
+                           bool squareShowsBack = false);
+  // The size in pixels of slot Index's picture at the resolution hDC
+  // reports, kept in PictureSizes_ for the resolution and picture size it
+  // was found for.
+  void PictureSizeOn(Int16 Index, const PictureRef& picture, HDC hDC, Int32& pixelHeight,
+                     Int32& pixelWidth);
   // Fills the picture's square with the background a picture stands on.
   static void FillPictureSquare(Colour BackColor, HDC hDC, Int32 X, Int32 Y, Int32 Height,
                                 Int32 Width);
@@ -337,6 +344,13 @@ class cPictavo {
   // it was not looked up; emptied whenever the table, the list or the
   // assignments change.
   std::vector<Int16> ItemPictures_;
+  // A slot's picture size in pixels as last found, and what it depends on.
+  struct PictureSize {
+    int logPixelsX = 0, logPixelsY = 0;
+    LONG himetricHeight = 0, himetricWidth = 0;
+    Int32 height = 0, width = 0;
+  };
+  std::vector<PictureSize> PictureSizes_;
   std::shared_ptr<WindowObject> AttachedForm_;
   HWND FormHandle_ = 0;
   HMENU hMainMenu_ = 0;

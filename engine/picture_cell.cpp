@@ -10,6 +10,8 @@
 //
 // Rule: the picture stays the list's; the only object made here, the brush
 // of the square's background, is deleted in the same call.
+#include <new>
+
 #include "engine/cPictavo.h"
 #include "engine/paint_coords.h"
 #include "toolkit/modBitmap.h"
@@ -21,15 +23,14 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
   const PictureRef picture = MenuPictures_[size_t(PictureIndex)];
   if (!picture) return False16;
   const bool greyed = Disabled != 0;
-  if (Scale_ <= 1 || PictureScratch_.dc == 0)
-    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed, SquareShowsBack);
+  Int32 pixelHeight = 0, pixelWidth = 0;
+  PictureSizeOn(PictureIndex, picture, hDC, pixelHeight, pixelWidth);
   // A picture larger than 16 by 16 was made for the scale: drawn pixel for
   // pixel. A 16 by 16 one is drawn at its size and enlarged.
   constexpr Int32 kSide = 16;
-  Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
-  if (pixelHeight > kSide || pixelWidth > kSide)
-    return DrawPictureObject(picture, BackColor, hDC, X, Y, Height, Width, greyed, SquareShowsBack);
+  if (Scale_ <= 1 || PictureScratch_.dc == 0 || pixelHeight > kSide || pixelWidth > kSide)
+    return DrawPictureObject(picture, pixelHeight, pixelWidth, BackColor, hDC, X, Y, Height, Width, greyed,
+                             SquareShowsBack);
 
   // The picture is drawn at its own size on what the square shows (taken
   // back at 1/factor: it is one colour there, the item's background; when
@@ -40,7 +41,8 @@ Bool16 cPictavo::DrawItemPicture(Int16 PictureIndex, Colour BackColor, HDC hDC, 
     FillPictureSquare(BackColor, scratch, 0, 0, kSide, kSide);
   else
     StretchBlt(scratch, 0, 0, kSide, kSide, hDC, X, Y, Width, Height, SRCCOPY);
-  const Bool16 drawn = DrawPictureObject(picture, BackColor, scratch, 0, 0, kSide, kSide, greyed, SquareShowsBack);
+  const Bool16 drawn = DrawPictureObject(picture, pixelHeight, pixelWidth, BackColor, scratch, 0, 0, kSide, kSide,
+                                         greyed, SquareShowsBack);
   StretchBlt(hDC, X, Y, Width, Height, scratch, 0, 0, kSide, kSide, SRCCOPY);
   return drawn;
 }
@@ -55,11 +57,33 @@ void cPictavo::FillPictureSquare(Colour BackColor, HDC hDC, Int32 X, Int32 Y, In
   }
 }
 
-Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Colour BackColor, HDC hDC, Int32 X,
-                                   Int32 Y, Int32 Height, Int32 Width, bool greyed, bool squareShowsBack) {
-  Int32 pixelHeight = 0, pixelWidth = 0;
-  modBitmap::HimetricToPixelsOn(hDC, picture.Height(), picture.Width(), pixelHeight, pixelWidth);
+void cPictavo::PictureSizeOn(Int16 Index, const PictureRef& picture, HDC hDC, Int32& pixelHeight,
+                             Int32& pixelWidth) {
+  const int lpx = GetDeviceCaps(hDC, LOGPIXELSX), lpy = GetDeviceCaps(hDC, LOGPIXELSY);
+  const LONG h = picture.Height(), w = picture.Width();
+  if (Index >= 0 && size_t(Index) < PictureSizes_.size()) {
+    const PictureSize& kept = PictureSizes_[size_t(Index)];
+    if (kept.logPixelsX == lpx && kept.logPixelsY == lpy && kept.himetricHeight == h && kept.himetricWidth == w &&
+        lpx > 0 && lpy > 0) {
+      pixelHeight = kept.height;
+      pixelWidth = kept.width;
+      return;
+    }
+  }
+  pixelHeight = pixelWidth = 0;
+  modBitmap::HimetricToPixelsOn(hDC, h, w, pixelHeight, pixelWidth);
+  if (Index < 0 || Index >= MenuPictureSlots_) return;
+  try {
+    if (PictureSizes_.size() <= size_t(Index)) PictureSizes_.resize(size_t(MenuPictureSlots_));
+  } catch (const std::bad_alloc&) {
+    return;  // found again next time
+  }
+  PictureSizes_[size_t(Index)] = {lpx, lpy, h, w, pixelHeight, pixelWidth};
+}
 
+Bool16 cPictavo::DrawPictureObject(const PictureRef& picture, Int32 pixelHeight, Int32 pixelWidth,
+                                   Colour BackColor, HDC hDC, Int32 X, Int32 Y, Int32 Height, Int32 Width,
+                                   bool greyed, bool squareShowsBack) {
   // A picture larger than the square (accepted at a larger scale than the
   // one now in use): an icon is drawn at the square's size, a bitmap not.
   const bool tooLarge = pixelHeight > Height || pixelWidth > Width;
