@@ -59,7 +59,7 @@ class Presenter {
   // windows; by default the screen surface is composed (ComposeScreen) and
   // handed to PresentRects.
   virtual void PresentChanges(const ScreenChanges& changes);
-  // Shows the composed screen (called by the pump before it waits).
+  // Shows the composed screen.
   virtual void Present(const Surface& screen) = 0;
   // The same, told which rectangles (screen coordinates, not overlapping)
   // changed since the last call: a backend that keeps the last screen may

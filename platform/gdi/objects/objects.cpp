@@ -241,7 +241,7 @@ bool DisplayTargetOf(DCObj& dc, DrawTarget* out) {
 void NoteDrawnOnDisplay(const DrawTarget& t, const Rect64& r) {
   RECT vis;
   // The compositor shows it again.
-  if (ClipTo(r, t.clip, &vis) && !NotedAlready(t.surf, vis)) NoteSurfaceDrawn(t.surf, vis);
+  if (ClipTo(r, t.clip, &vis)) NoteSurfaceDrawn(t.surf, vis);
 }
 
 HDC CreateDisplayDC(DCKind kind, Surface* target, POINT origin, RECT clip, HWND hwnd) {

@@ -3,11 +3,12 @@
 // background x (256 - coverage) fits exactly, so they compute the scalar
 // blend bit for bit (as background x 256 + (colour - background) x
 // coverage, one multiply a channel). A glyph row is walked a vector (4, 8
-// or 16 pixels) a step; runs of zero coverage are skipped and full coverage stored without
-// a multiply. The last, partial step of a row is one vector placed to end
-// inside the surface, its pixels outside the span given coverage 0, so
-// that even glyphs narrower than a vector (most of them at 96 dots per
-// inch) take one step a row.
+// or 16 pixels) a step; runs of zero coverage are skipped and full coverage
+// stored without a multiply. The last, partial step of a row is one vector
+// placed to end inside the surface, its pixels outside the span given
+// coverage 0 (the AVX-512 kernel loads and stores it through a mask
+// instead), so that even glyphs narrower than a vector (most of them at 96
+// dots per inch) take one step a row.
 #include "platform/gdi/raster/raster_glyph.h"
 
 #include <algorithm>

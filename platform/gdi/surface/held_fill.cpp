@@ -1,8 +1,7 @@
 // The one held-back fill: where, and in which pixel.
 #include "platform/gdi/surface/held_fill.h"
 
-#include <algorithm>
-
+#include "platform/gdi/raster/raster_rows.h"
 #include "platform/gdi/surface/surface_damage.h"
 
 namespace pv {
@@ -32,7 +31,7 @@ void DoHeldBackFill() {
   const Held h = g_fill;
   const RECT& r = h.rect;
   for (LONG y = r.top; y < r.bottom; ++y)
-    std::fill_n(h.surf->row32(int(y)) + r.left, size_t(r.right - r.left), h.pixel);
+    raster::FillRow32(h.surf->row32(int(y)) + r.left, size_t(r.right - r.left), h.pixel);
   NoteSurfaceDrawn(h.surf, r);
 }
 

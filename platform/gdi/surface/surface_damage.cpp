@@ -42,8 +42,7 @@ void ForgetLast() { surface_damage_state::g_lastSurf = nullptr; }
 
 }  // namespace
 
-void NoteSurfaceDrawn(const Surface* surf, const RECT& r) {
-  if (NotedAlready(surf, r)) return;
+void AddSurfaceDrawn(const Surface* surf, const RECT& r) {
   std::vector<Note>& notes = Notes();
   if (g_last >= notes.size() || notes[g_last].surf != surf) {
     g_last = 0;

@@ -14,9 +14,6 @@
 
 namespace pv {
 
-// Notes that rect (surface coordinates, non-empty) of surf may have changed.
-void NoteSurfaceDrawn(const Surface* surf, const RECT& rect);
-
 // The rectangle noted last, as it has grown, and its surface: what the next
 // call on an item most often falls inside. Forgotten when notes are taken.
 namespace surface_damage_state {
@@ -29,6 +26,12 @@ inline bool NotedAlready(const Surface* surf, const RECT& r) {
   using namespace surface_damage_state;
   return surf == g_lastSurf && r.left >= g_lastRect.left && r.top >= g_lastRect.top &&
          r.right <= g_lastRect.right && r.bottom <= g_lastRect.bottom;
+}
+// NoteSurfaceDrawn past that check.
+void AddSurfaceDrawn(const Surface* surf, const RECT& rect);
+// Notes that rect (surface coordinates, non-empty) of surf may have changed.
+inline void NoteSurfaceDrawn(const Surface* surf, const RECT& rect) {
+  if (!NotedAlready(surf, rect)) AddSurfaceDrawn(surf, rect);
 }
 // Drawing that touches no rectangle noted so far starts a new one, up to
 // this many; past that it is merged into the last.

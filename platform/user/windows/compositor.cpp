@@ -22,6 +22,7 @@
 #include "platform/presenter.h"
 #include "platform/gdi/objects/objects.h"
 #include "platform/gdi/raster/raster.h"
+#include "platform/gdi/raster/raster_rows.h"
 #include "platform/gdi/surface/held_fill.h"
 #include "platform/gdi/surface/surface_damage.h"
 #include "platform/user/windows/introspect.h"
@@ -233,7 +234,7 @@ void DrawScreenPiece(const ScreenPiece& piece, uint8_t* pixels, ptrdiff_t pitch,
     if (piece.source)
       std::memcpy(row, piece.source->row32(int(piece.sourceY + (y - d.top))) + piece.sourceX, width * 4);
     else
-      std::fill_n(row, width, piece.pixel);
+      raster::FillRow32(row, width, piece.pixel);
   }
 }
 
